@@ -1,0 +1,56 @@
+// Writes a PNG of every window kind into the folder given as the first argument, offscreen.
+
+#include "app/app_context.h"
+#include "app/fonts.h"
+#include "app/services/messages.h"
+#include "app/services/printer.h"
+#include "app/services/window_registry.h"
+#include "app/window_catalogue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+
+namespace {
+
+// The gallery shows windows; nothing in it raises a box or prints.
+class SilentMessages final : public MessageService
+{
+public:
+    Answer show(const Message&, Buttons) override { return Answer::No; }
+};
+
+class NoPrinter final : public PrinterService
+{
+public:
+    PrintOutcome printImage(const QImage&) override { return {}; }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    RegisterFontSubstitutions();
+    InstallItalianTranslations();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    QDir().mkpath(folder);
+
+    SilentMessages messages;
+    NoPrinter printer;
+    WindowRegistry windows([] {});
+    AppContext context{windows, messages, printer};
+    windows.setCatalogue(BuildCatalogue(context));
+
+    QTextStream out(stdout);
+    for (const QString& kind : windows.kinds()) {
+        QWidget* window = windows.open(kind);
+        QCoreApplication::processEvents();
+        const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
+        window->grab().save(file);
+        out << file << '\n';
+        windows.close(kind);
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+// Pendravo: ballistic calculators, unit converters and a cartridge database.
+
+#include "app/app_context.h"
+#include "app/fonts.h"
+#include "app/services/messages.h"
+#include "app/services/printer.h"
+#include "app/services/window_registry.h"
+#include "app/window_catalogue.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pendravo"));
+    // The registry decides when the program ends: when no window is shown any more.
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterFontSubstitutions();
+    InstallItalianTranslations();
+
+    SystemMessages messages;
+    SystemPrinter printer;
+    WindowRegistry windows;
+    AppContext context{windows, messages, printer};
+    windows.setCatalogue(BuildCatalogue(context));
+
+    windows.open(QStringLiteral("Indice"));
+    return app.exec();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Every program write into a box, a label or a button goes through SetBoxText, so that a box
+// with a display mask shows its value rounded at once, inside the write.
+//
+// A control carries its mask as the dynamic property "mask" in its form ("###,##0.000"). Line
+// edits re-render themselves on every change of their text (typing included); labels are
+// rendered when written.
+
+#include "app/effects.h"
+
+#include <QString>
+
+class MessageService;
+class QWidget;
+
+// Connects the mask of every line edit of the window that has one. Call it right after setupUi:
+// the initial texts of the layout are not rendered, later writes are.
+void InstallMasks(QWidget& window);
+
+void SetBoxText(QWidget* control, const QString& text);
+[[nodiscard]] QString BoxText(const QWidget* control);
+
+// The text of a box as a calculation reads it (UTF-8).
+[[nodiscard]] std::string TextOf(const QWidget* control);
+
+// Writes each text through the control's objectName and passes each message to the service, in
+// the order of the effects.
+void ApplyEffects(QWidget& window, const Effects& effects, MessageService& messages);

@@ -1,0 +1,33 @@
+#pragma once
+
+// The small help picture of a window: a blue disc with a white question mark, stretched to the
+// control, with the program's own arrow-and-question-mark pointer. A click opens the window's help
+// window; ConnectHelpIcons gives each icon its tooltip and target from the table of help icons.
+
+#include <QLabel>
+
+class WindowRegistry;
+
+class HelpIcon : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit HelpIcon(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool m_pressedInside = false;
+};
+
+// The pointer shown over help icons and help topics.
+[[nodiscard]] QCursor HelpCursor();
+
+// Sets the tooltip and the click target of every HelpIcon of the window from the table.
+void ConnectHelpIcons(QWidget& window, WindowRegistry& windows);
