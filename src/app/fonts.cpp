@@ -1,6 +1,6 @@
 #include "app/fonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -12,6 +12,11 @@ void RegisterFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"));
+
+    // The forms' default font, unless a control names its own.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
 }
 
 void InstallItalianTranslations()
