@@ -1,11 +1,20 @@
 #pragma once
 
-// Every window kind of the program: how it is built and where it opens.
+// Every window kind of the program: how it is built and where it opens. Each area adds its own
+// windows; a kind that no area builds yet opens as a placeholder with its caption.
 
 #include "app/services/window_registry.h"
 
 #include <vector>
 
 struct AppContext;
+using Catalogue = std::vector<WindowSpec>;
 
-[[nodiscard]] std::vector<WindowSpec> BuildCatalogue(AppContext& context);
+[[nodiscard]] Catalogue BuildCatalogue(AppContext& context);
+
+// One per area, each in its own file.
+void AddShellWindows(Catalogue& catalogue, AppContext& context);       // app/shell_windows.cpp
+void AddHelpWindows(Catalogue& catalogue, AppContext& context);        // app/help_windows.cpp
+void AddBallisticsWindows(Catalogue& catalogue, AppContext& context);  // ballistics/windows/
+// Kinds still missing from the catalogue, as placeholders.
+void AddPlaceholders(Catalogue& catalogue);
