@@ -61,7 +61,8 @@ void CaptionButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButton, option);
 
     const QFontMetrics metrics(font());
-    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2 + 1;
+    // Close to the original buttons' text area: "Variazione velocità" must fit in 1455 twips.
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
     const QRect area = rect().adjusted(margin, 0, -margin, 0);
     const QStringList lines = WrapCaption(text(), area.width(), [&](const QString& s) {
         return metrics.horizontalAdvance(s);
