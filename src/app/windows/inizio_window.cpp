@@ -24,6 +24,7 @@ InizioWindow::InizioWindow(AppContext& context)
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
     timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     timer->setInterval(StartUpMilliseconds);
     connect(timer, &QTimer::timeout, this, &InizioWindow::onTimer1Timeout);
     timer->start();
