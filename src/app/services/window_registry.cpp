@@ -109,7 +109,6 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close) {
         for (const auto& [kind, window] : m_windows) {
             if (window == watched) {
-                event->ignore();
                 close(QString(kind));
                 return true;
             }

@@ -51,6 +51,22 @@ QStringList WrapCaption(const QString& caption, int width,
     return lines;
 }
 
+QRect CaptionButton::captionArea() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // Close to the original buttons' text area: "Variazione velocità" must fit in 1455 twips.
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
+    return rect().adjusted(margin, 0, -margin, 0);
+}
+
+QStringList CaptionButton::captionLines() const
+{
+    const QFontMetrics metrics(font());
+    return WrapCaption(text(), captionArea().width(),
+                       [&](const QString& s) { return metrics.horizontalAdvance(s); });
+}
+
 void CaptionButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -61,12 +77,8 @@ void CaptionButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButton, option);
 
     const QFontMetrics metrics(font());
-    // Close to the original buttons' text area: "Variazione velocità" must fit in 1455 twips.
-    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
-    const QRect area = rect().adjusted(margin, 0, -margin, 0);
-    const QStringList lines = WrapCaption(text(), area.width(), [&](const QString& s) {
-        return metrics.horizontalAdvance(s);
-    });
+    const QRect area = captionArea();
+    const QStringList lines = captionLines();
     const int lineHeight = metrics.height();
     int y = area.top() + (area.height() - lineHeight * int(lines.size())) / 2;
     if (isDown())

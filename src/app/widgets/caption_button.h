@@ -14,8 +14,14 @@ class CaptionButton : public QPushButton
 public:
     explicit CaptionButton(QWidget* parent = nullptr);
 
+    // The lines the button shows at its present size and font.
+    [[nodiscard]] QStringList captionLines() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    [[nodiscard]] QRect captionArea() const;
 };
 
 // Breaks a caption into the lines a word-wrapping button shows within a width: breaks fall at
