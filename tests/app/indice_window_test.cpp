@@ -304,11 +304,8 @@ void IndiceWindowTest::captionsFit()
     QWidget& main = indice();
     for (QPushButton* button : main.findChildren<QPushButton*>()) {
         const QFontMetrics metrics(button->font());
-        if (qobject_cast<CaptionButton*>(button)) {
-            const int width = button->width() - 6;
-            const QStringList lines = WrapCaption(button->text(), width, [&](const QString& s) {
-                return metrics.horizontalAdvance(s);
-            });
+        if (auto* wrapping = qobject_cast<CaptionButton*>(button)) {
+            const QStringList lines = wrapping->captionLines();
             QVERIFY2(lines.size() * metrics.height() <= button->height(),
                      qPrintable(button->objectName() + QLatin1Char(' ') + lines.join('|')));
         } else {
