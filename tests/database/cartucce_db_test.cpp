@@ -120,6 +120,8 @@ private slots:
     void velocitiesFallWithDistance();
     void computedVelocitiesAreG1();
     void diametersAgreeWithDesignation();
+    void cartridgeDiametersAgreeWithCalibre_data();
+    void cartridgeDiametersAgreeWithCalibre();
     void muzzleEnergyIsPlausible_data();
     void muzzleEnergyIsPlausible();
     void reloadingTableHoldsNoChargesOfUnknownSource();
@@ -447,15 +449,36 @@ std::optional<Nominal> NominalCalibre(const QString& designation)
     return std::nullopt;
 }
 
+// Names whose first number is not the bullet's calibre: the 2R is the Lovell case, the 35 S&W
+// Auto fires .32 bullets, the Nagant revolver bullet sits inside its case (0,295), the 577-450
+// and the 450/400 are cases necked down, the shotgun slugs are named by gauge and case length.
+const std::set<QString>& NotNamedByCalibre()
+{
+    static const std::set<QString> names{"2R Lovell", "35 S&W Auro", "7,62 mm Nagant",
+                                         "577- 450 Martini Henry", "450/400 Nitro Express",
+                                         "12/70 Canna Liscia", "12/76 Canna Liscia"};
+    return names;
+}
+
+// A bullet is a little wider than the bore a metric name gives (6,5 x 55: 6,71 mm) and close to
+// the calibre an inch name gives (.38 Special: 0,357; .600 Nitro: 0,622).
+bool BulletFitsCalibre(const QString& designation, double bulletMm)
+{
+    if (NotNamedByCalibre().contains(designation)) {
+        return true;
+    }
+    const auto nominal = NominalCalibre(designation);
+    if (!nominal) {
+        return false;
+    }
+    const double difference = bulletMm - nominal->mm;
+    return std::abs(difference) <= 0.9 && (!nominal->metric || difference > -0.1);
+}
+
 } // namespace
 
 void CartucceDbTest::diametersAgreeWithDesignation()
 {
-    // Names whose first number is not the bullet's calibre: the 2R is the Lovell case, the
-    // 35 S&W Auto fires .32 bullets, the Nagant revolver bullet sits inside its case (0,295),
-    // the 577-450 is the .577 case necked to .450.
-    const std::set<QString> notTheBore{"2R Lovell", "35 S&W Auro", "7,62 mm Nagant",
-                                       "577- 450 Martini Henry"};
     const Table& t = table("Diametri");
     const int mmColumn = t.column("Diametro mm");
     const int inchColumn = t.column("Diametro Pollici");
@@ -470,19 +493,31 @@ void CartucceDbTest::diametersAgreeWithDesignation()
         }
         // Both columns give the same diameter, the millimetres rounded to two decimals.
         QVERIFY2(std::abs(*mm - *inch * 25.4) <= 0.0051, qPrintable(where));
-        const auto nominal = NominalCalibre(row[1]);
-        if (notTheBore.contains(row[1])) {
-            continue;
-        }
-        QVERIFY2(nominal, qPrintable(where));
-        // A bullet is a little wider than the bore a metric name gives (6,5 x 55: 6,71 mm) and
-        // close to the calibre an inch name gives (.38 Special: 0,357; .600 Nitro: 0,622).
-        const double difference = *mm - nominal->mm;
-        QVERIFY2(std::abs(difference) <= 0.9, qPrintable(where));
-        QVERIFY2(!nominal->metric || difference > -0.1, qPrintable(where));
+        QVERIFY2(BulletFitsCalibre(row[1], *mm), qPrintable(where));
         ++checked;
     }
     QVERIFY(checked > 400);
+}
+
+void CartucceDbTest::cartridgeDiametersAgreeWithCalibre_data()
+{
+    QTest::addColumn<QString>("tableName");
+    QTest::newRow("rifle") << "CartucceCarabina";
+    QTest::newRow("pistol") << "CartuccePistola";
+}
+
+void CartucceDbTest::cartridgeDiametersAgreeWithCalibre()
+{
+    QFETCH(QString, tableName);
+
+    const Table& t = table(tableName);
+    for (const auto& row : t.rows) {
+        const QString& calibre = row[t.column("Calibro")];
+        const auto inch = ParseNumber(Text(row[t.column("Diam")]));
+        QVERIFY(inch);
+        const QString where = QStringLiteral("ID %1 %2: %3 in").arg(row[0], calibre, row[t.column("Diam")]);
+        QVERIFY2(BulletFitsCalibre(calibre, *inch * 25.4), qPrintable(where));
+    }
 }
 
 void CartucceDbTest::muzzleEnergyIsPlausible_data()
