@@ -42,9 +42,9 @@ std::string Text(const QString& text)
 const std::map<QString, QString>& RifleCalibresWithoutFactoryLoad()
 {
     static const std::map<QString, QString> reasons{
-        {"358 STA", "wildcat on the 8 mm Remington Magnum case; no factory load by the brands listed"},
-        {"375 JRS", "wildcat on the 8 mm Remington Magnum case; no factory load by the brands listed"},
-        {"416 Rigby R", "no cartridge of this name; the factory 416 Rigby loads stand under \"416 Rigby\""},
+        {"358 STA", "wildcat on the 8 mm Remington Magnum case; no factory load of the brands"},
+        {"375 JRS", "wildcat on the 8 mm Remington Magnum case; no factory load of the brands"},
+        {"416 Rigby R", "no cartridge of this name; the factory loads stand under \"416 Rigby\""},
         {"425 Express", "wildcat; custom-loaded only"},
         {"40 - 40 Winchester", "no cartridge of this name is made"},
         {"40 - 70 Government", "black-powder cartridge, loaded only by cowboy-action shops"},
@@ -134,7 +134,8 @@ private:
 
 void CartucceDbTest::initTestCase()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped"));
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shipped"));
     db.setDatabaseName(QStringLiteral(PENDRAVO_DATABASE_FILE));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     QVERIFY2(db.open(), qPrintable(db.lastError().text()));
@@ -215,7 +216,8 @@ void CartucceDbTest::indexCatalogue()
     const std::set<std::vector<QString>> expected{
         {"CartucceCarabina", "calibro", "Calibro"}, {"CartucceCarabina", "marca", "Marca"},
         {"CartuccePistola", "calibro", "Calibro"},  {"CartuccePistola", "marca", "Marca"},
-        {"Diametri", "Calibro", "Calibro"},         {"Diametri", "Diametro Pollici", "Diametro Pollici"},
+        {"Diametri", "Calibro", "Calibro"},
+        {"Diametri", "Diametro Pollici", "Diametro Pollici"},
         {"Ricarica", "Denominazione calibro", "Denominazione"},
         {"Ricarica", "Marca Polvere", "Marca Polvere"},
     };
@@ -231,7 +233,8 @@ void CartucceDbTest::indexCatalogue()
     QSqlDatabase db = QSqlDatabase::database(QStringLiteral("shipped"));
     for (const auto& row : catalogue.rows) {
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"));
+        query.prepare(QStringLiteral(
+            "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"));
         query.addBindValue(row[3]);
         QVERIFY(query.exec() && query.next());
         QCOMPARE(query.value(0).toString(), row[0]);
@@ -486,7 +489,8 @@ void CartucceDbTest::diametersAgreeWithDesignation()
     for (const auto& row : t.rows) {
         const auto mm = ParseNumber(Text(row[mmColumn]));
         const auto inch = ParseNumber(Text(row[inchColumn]));
-        const QString where = QStringLiteral("%1: %2 mm, %3 in").arg(row[1], row[mmColumn], row[inchColumn]);
+        const QString where =
+            QStringLiteral("%1: %2 mm, %3 in").arg(row[1], row[mmColumn], row[inchColumn]);
         QVERIFY2(mm.has_value() == inch.has_value(), qPrintable(where));
         if (!mm) {
             continue;
@@ -515,7 +519,8 @@ void CartucceDbTest::cartridgeDiametersAgreeWithCalibre()
         const QString& calibre = row[t.column("Calibro")];
         const auto inch = ParseNumber(Text(row[t.column("Diam")]));
         QVERIFY(inch);
-        const QString where = QStringLiteral("ID %1 %2: %3 in").arg(row[0], calibre, row[t.column("Diam")]);
+        const QString where =
+            QStringLiteral("ID %1 %2: %3 in").arg(row[0], calibre, row[t.column("Diam")]);
         QVERIFY2(BulletFitsCalibre(calibre, *inch * 25.4), qPrintable(where));
     }
 }
@@ -559,11 +564,14 @@ void CartucceDbTest::muzzleEnergyIsPlausible()
         const double grains = ParseNumber(Text(row[t.column("peso")])).value_or(0);
         const double fps = ParseNumber(Text(row[t.column("V0")])).value_or(0);
         const double joules = JoulePerGrainFps2 * grains * fps * fps;
-        const QString where = QStringLiteral("ID %1 %2 %3: %4 J").arg(row[0], calibre, row[2]).arg(joules, 0, 'f', 0);
+        const QString where = QStringLiteral("ID %1 %2 %3: %4 J")
+                                  .arg(row[0], calibre, row[2])
+                                  .arg(joules, 0, 'f', 0);
         const double density = joules / (diamMm * diamMm);
         QVERIFY2(density >= minDensity && density <= maxDensity, qPrintable(where));
         if (const auto band = bands.find(calibre); band != bands.end()) {
-            QVERIFY2(joules >= band->second.first && joules <= band->second.second, qPrintable(where));
+            const auto [minJ, maxJ] = band->second;
+            QVERIFY2(joules >= minJ && joules <= maxJ, qPrintable(where));
             banded.insert(calibre);
         }
         auto [it, fresh] = spread.try_emplace(calibre, joules, joules);

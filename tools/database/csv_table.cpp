@@ -61,8 +61,8 @@ std::optional<CsvTable> ReadCsvTable(const std::string& path, std::string& error
         }
         if (fields.size() != table.header.size()) {
             std::ostringstream reason;
-            reason << path << ':' << lineNumber << ": " << fields.size() << " fields, the header has "
-                   << table.header.size();
+            reason << path << ':' << lineNumber << ": " << fields.size()
+                   << " fields, the header has " << table.header.size();
             error = reason.str();
             return std::nullopt;
         }

@@ -45,12 +45,13 @@ int main(int argc, char** argv)
     std::vector<Target> targets;
     std::vector<double> yards;
     for (int i = 4; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const auto eq = spec.find('=');
-        const auto column = table->column(spec.substr(0, eq));
-        const auto distance = eq == std::string::npos ? std::nullopt : ParseNumber(spec.substr(eq + 1));
+        const std::string argument = argv[i];
+        const auto eq = argument.find('=');
+        const auto column = table->column(argument.substr(0, eq));
+        const auto distance =
+            eq == std::string::npos ? std::nullopt : ParseNumber(argument.substr(eq + 1));
         if (!column || !distance) {
-            std::cerr << "bad target " << spec << '\n';
+            std::cerr << "bad target " << argument << '\n';
             return 1;
         }
         targets.push_back({*column, *distance});

@@ -113,7 +113,8 @@ bool CreateSchema(QSqlDatabase& db)
             columns << Quoted(QString::fromUtf8(field.name)) + QStringLiteral(" TEXT");
         }
         const QString name = QString::fromUtf8(table.name);
-        if (!Run(query, QStringLiteral("CREATE TABLE %1 (%2)").arg(Quoted(name), columns.join(", ")))) {
+        const QString create = QStringLiteral("CREATE TABLE %1 (%2)");
+        if (!Run(query, create.arg(Quoted(name), columns.join(", ")))) {
             return false;
         }
         for (const auto& index : table.indexes) {
@@ -125,10 +126,10 @@ bool CreateSchema(QSqlDatabase& db)
             }
         }
     }
-    return Run(query, QStringLiteral("CREATE TABLE %1 (\"Tabella\" TEXT NOT NULL, \"Indice\" TEXT "
-                                     "NOT NULL, \"Campo\" TEXT NOT NULL, \"Indice SQLite\" TEXT NOT "
-                                     "NULL, PRIMARY KEY (\"Tabella\", \"Indice\"))")
-                          .arg(Quoted(QString::fromUtf8(IndexCatalogue))));
+    const QString create = QStringLiteral(
+        "CREATE TABLE %1 (\"Tabella\" TEXT NOT NULL, \"Indice\" TEXT NOT NULL, \"Campo\" TEXT "
+        "NOT NULL, \"Indice SQLite\" TEXT NOT NULL, PRIMARY KEY (\"Tabella\", \"Indice\"))");
+    return Run(query, create.arg(Quoted(QString::fromUtf8(IndexCatalogue))));
 }
 
 bool FillCatalogue(QSqlDatabase& db)
@@ -174,8 +175,9 @@ bool FillTable(QSqlDatabase& db, const TableDef& table, const std::string& path)
         marks << QStringLiteral("?");
     }
     QSqlQuery insert(db);
+    const QString tableName = Quoted(QString::fromUtf8(table.name));
     insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(Quoted(QString::fromUtf8(table.name)), names.join(", "), marks.join(", ")));
+                       .arg(tableName, names.join(", "), marks.join(", ")));
     for (std::size_t r = 0; r < source->rows.size(); ++r) {
         const auto& row = source->rows[r];
         for (std::size_t f = 0; f < table.fields.size(); ++f) {
@@ -188,8 +190,8 @@ bool FillTable(QSqlDatabase& db, const TableDef& table, const std::string& path)
             insert.addBindValue(cell.empty() ? QVariant() : QVariant(Q(cell)));
         }
         if (!insert.exec()) {
-            std::cerr << path << ": row " << r + 1 << ": " << insert.lastError().text().toStdString()
-                      << '\n';
+            std::cerr << path << ": row " << r + 1 << ": "
+                      << insert.lastError().text().toStdString() << '\n';
             return false;
         }
     }
