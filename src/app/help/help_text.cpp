@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int LineGap = 2;
-constexpr int BlankGap = 8;
+constexpr int BlankGap = 6;
 
 struct Look
 {
@@ -31,7 +31,7 @@ Look LookOf(const QString& line)
     if (line.startsWith(QStringLiteral("* ")))
         return {after(2), Qt::black, true, 8.25, false};
     if (line.startsWith(QStringLiteral("~ ")))
-        return {after(2), QColor(255, 128, 0), false, 8.25, false};
+        return {after(2), QColor(255, 128, 0), true, 8.25, false};
     if (line.startsWith(QStringLiteral("@ ")))
         return {after(2), QColor(0, 0, 128), false, 8.25, false};
     return {line};

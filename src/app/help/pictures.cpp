@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -230,18 +231,27 @@ void BeaufortTable(QPainter& p)
 }
 
 void DecibelTable(QPainter& p, QSizeF size, const std::vector<std::array<const char*, 3>>& lines,
-                  double firstWidth)
+                  double firstWidth, double levelWidth = 80)
 {
     p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     p.setPen(Qt::black);
     p.setFont(Font("Arial", 7.5, true));
-    const double rest = (size.width() - 2 - firstWidth) / 2;
+    // A table without barrel lengths has two columns.
+    const bool barrels = std::any_of(lines.begin(), lines.end(),
+                                     [](const auto& line) { return *line[1] != '\0'; });
+    const double rest = size.width() - 2 - firstWidth - (barrels ? levelWidth : 0);
     std::vector<std::vector<QString>> rows;
-    for (const auto& line : lines)
-        rows.push_back({QString::fromUtf8(line[0]), QString::fromUtf8(line[1]),
-                        QString::fromUtf8(line[2])});
+    for (const auto& line : lines) {
+        rows.push_back({QString::fromUtf8(line[0])});
+        if (barrels)
+            rows.back().push_back(QString::fromUtf8(line[1]));
+        rows.back().push_back(QString::fromUtf8(line[2]));
+    }
     const double height = (size.height() - 2) / double(rows.size());
-    Table(p, QPointF(1, 1), {firstWidth, rest, rest}, height, rows);
+    std::vector<double> widths = {firstWidth, rest};
+    if (barrels)
+        widths.push_back(levelWidth);
+    Table(p, QPointF(1, 1), widths, height, rows);
 }
 
 void SmoothBore(QPainter& p)
@@ -255,7 +265,7 @@ void SmoothBore(QPainter& p)
                   {{"CALIBRO 12", "28 in  -  71 CM", "151.50 dB"}},
                   {{"CALIBRO 12", "26 in  -  66 CM", "156.10 dB"}},
                   {{"CALIBRO 12", "18 in  -  45 CM", "161.50 dB"}}},
-                 110);
+                 110, 90);
 }
 
 void Rifles(QPainter& p)
@@ -269,7 +279,7 @@ void Rifles(QPainter& p)
                   {{".30-06", "Canna da 24 in  -  61 CM", "158.5 dB"}},
                   {{".30-06", "Canna 18 in  -  45 CM", "163.2 dB"}},
                   {{".375", "Canna 18 in  -  45 CM con freno di bocca", "170 dB"}}},
-                 135);
+                 112, 62);
 }
 
 void Pistols(QPainter& p)
@@ -281,7 +291,7 @@ void Pistols(QPainter& p)
                   {{".38 Special", "", "156.3 dB"}}, {{".357 Magnum", "", "164.3 dB"}},
                   {{".41 Magnum", "", "163.2 dB"}}, {{".44 Special", "", "155.9 dB"}},
                   {{".45 ACP", "", "157.0 dB"}}, {{".45 COLT", "", "154.7 dB"}}},
-                 150);
+                 150, 0);
 }
 
 // Large artillery shells standing in a steelworks yard, a worker beside them, in greys.
