@@ -463,6 +463,8 @@ void HelpWindowsTest::textsFitTheirFrames()
                     if (each->objectName().startsWith(QLatin1String("Frame")) &&
                         each->objectName() != QLatin1String("Frame5"))
                         each->setVisible(each == frame);
+                if (QLabel* prompt = Label(window, "Prompt"))
+                    prompt->hide();
                 window->grab().save(QDir(gallery).filePath(page.kind + "_" + name + ".png"));
             }
         }

@@ -141,13 +141,15 @@ void HelpWindow::buildTextFrames(const QRect& area)
         m_prompt->setGeometry(area.left(), area.top(), area.width(), 22);
     }
     const bool single = m_page.topics.size() == 1;
+    // The texts stand below the prompt's line.
+    const QRect textArea = m_prompt ? area.adjusted(0, 26, 0, 0) : area;
     for (const HelpTopic& topic : m_page.topics) {
         if (topic.frame.isEmpty())
             continue;
         auto* frame = new QWidget(this);
         frame->setObjectName(topic.frame);
-        frame->setGeometry(area);
-        FillTextFrame(*frame, topic.textFile, area.height());
+        frame->setGeometry(textArea);
+        FillTextFrame(*frame, topic.textFile, textArea.height());
         frame->setVisible(single);
         m_frames.push_back(frame);
     }

@@ -175,8 +175,8 @@ void MilDot(QPainter& p)
             QStringLiteral("1 mil"), QPointF(c.x() + 1.5 * Mil, c.y() + 24));
     measure(QPointF(c.x() + 3 * Mil - r, c.y() - 14), QPointF(c.x() + 3 * Mil + r, c.y() - 14),
             QStringLiteral("0,25 mil"), QPointF(c.x() + 3 * Mil, c.y() - 24));
-    measure(QPointF(c.x() + r, c.y() + 3 * Mil), QPointF(c.x() + Mil - r, c.y() + 3 * Mil),
-            QStringLiteral("0,75 mil"), QPointF(c.x() + 0.5 * Mil + 20, c.y() + 3 * Mil + 10));
+    measure(QPointF(c.x() - 2 * Mil + r, c.y() + 14), QPointF(c.x() - Mil - r, c.y() + 14),
+            QStringLiteral("0,75 mil"), QPointF(c.x() - 1.5 * Mil, c.y() + 24));
     measure(QPointF(c.x() + 5 * Mil, c.y() - 22), QPointF(c.x() + 5 * Mil, c.y() - 22),
             QStringLiteral("5 mil"), QPointF(c.x() + 5 * Mil, c.y() - 22));
     measure(QPointF(c.x() + 6 * Mil, c.y() - 0.25 * Mil), QPointF(c.x() + 6 * Mil, c.y() - 0.25 * Mil),
@@ -368,11 +368,11 @@ void LeadShot(QPainter& p)
         p.setFont(Font("Arial", 7.5, true));
         p.drawRect(QRectF(4, y, Left - 4, h));
         Cell(p, QRectF(4, y, Left - 4, h), heading);
-        p.setFont(Font("Arial", 7.5));
+        p.setFont(Font("Arial", 6.75));
         for (int c = 0; c < 14; ++c) {
             const QRectF r(Left + c * Column, y, Column, h);
             p.drawRect(r);
-            Cell(p, r, QString::fromUtf8(texts[c]));
+            p.drawText(r, Qt::AlignCenter, QString::fromUtf8(texts[c]));
         }
     };
     p.setPen(Qt::black);
