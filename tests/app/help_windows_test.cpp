@@ -72,6 +72,8 @@ private slots:
     void cleanup();
     void opensWithItsLayout_data();
     void opensWithItsLayout();
+    void titleAndPromptLook_data();
+    void titleAndPromptLook();
     void topicShowsOnlyItsFrame_data();
     void topicShowsOnlyItsFrame();
     void promptStaysAway();
@@ -198,6 +200,41 @@ void HelpWindowsTest::opensWithItsLayout()
     QVERIFY(esci && esci->text() == QStringLiteral("Esci"));
     // Several topics: every text hidden at first; one topic: its text shows at once.
     QCOMPARE(VisibleFrames(window).size(), topics > 1 ? 0 : 1);
+}
+
+void HelpWindowsTest::titleAndPromptLook_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("titleColour");
+    QTest::addColumn<double>("titlePoints");
+    QTest::addColumn<double>("promptPoints"); // 0: no prompt
+
+    QTest::newRow("green") << "aiutotraiet" << QColor(0, 128, 0) << 8.25 << 9.75;
+    QTest::newRow("dark green") << "aiutoarresto" << QColor(0, 64, 0) << 9.75 << 9.75;
+    QTest::newRow("dark green small") << "aiutodatabase" << QColor(0, 64, 0) << 8.25 << 8.25;
+    QTest::newRow("prompt with blanks") << "aiutocalcenergia" << QColor(0, 128, 0) << 8.25 << 8.25;
+    QTest::newRow("one topic") << "aiutopalle" << QColor(0, 64, 0) << 9.75 << 0.0;
+}
+
+void HelpWindowsTest::titleAndPromptLook()
+{
+    QFETCH(QString, kind);
+    QFETCH(QColor, titleColour);
+    QFETCH(double, titlePoints);
+    QFETCH(double, promptPoints);
+
+    QWidget* window = m_windows->open(kind);
+    QLabel* title = Label(window, "Title");
+    QCOMPARE(title->palette().color(QPalette::WindowText), titleColour);
+    QCOMPARE(title->font().pointSizeF(), titlePoints);
+    QVERIFY(title->font().bold());
+    QLabel* prompt = Label(window, "Prompt");
+    QCOMPARE(prompt ? prompt->font().pointSizeF() : 0.0, promptPoints);
+    if (prompt)
+        QCOMPARE(prompt->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(217, 226, 227));
+    QCOMPARE(window->findChild<QWidget*>("Frame5")->palette().color(QPalette::Window),
+             QColor(182, 201, 191));
 }
 
 void HelpWindowsTest::topicShowsOnlyItsFrame_data()

@@ -1,5 +1,6 @@
 #include "app/help/help_text.h"
 
+#include "app/help/help_look.h"
 #include "app/help/pictures.h"
 
 #include <QFile>
@@ -79,13 +80,7 @@ int FillTextFrame(QWidget& frame, const QString& file, int maxHeight)
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setText(look.text);
-        QFont font = label->font();
-        font.setBold(look.bold);
-        font.setPointSizeF(look.pointSize);
-        label->setFont(font);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, look.colour);
-        label->setPalette(palette);
+        SetLook(*label, look.colour, look.pointSize, look.bold);
         const int height = label->heightForWidth(width);
         label->setGeometry(0, y, width, height);
         y += height + LineGap;

@@ -5,6 +5,7 @@
 #include "app/help/pictures.h"
 #include "app/services/window_registry.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -80,6 +81,7 @@ AiutoWindow::AiutoWindow(WindowRegistry& windows)
     : InfoWindowBase(QStringLiteral("aiuto"), 7500, 7635, windows)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowIcon(QIcon(DrawPicture(QStringLiteral("scudo"), QSize(32, 32))));
     AddPicture(this, "Image1", QStringLiteral("poster"), Twips(0, 0, 7500, 7650));
     QWidget* esci = addEsci(6240, 6720, 1095, 255);
     QPalette palette = esci->palette();
@@ -114,6 +116,7 @@ InfoGeneraliWindow::InfoGeneraliWindow(WindowRegistry& windows)
     : InfoWindowBase(QStringLiteral("infogenerali"), 10065, 5910, windows)
 {
     setWindowTitle(QStringLiteral("Informazioni sul programma"));
+    setWindowIcon(QIcon(DrawPicture(QStringLiteral("scudo"), QSize(32, 32))));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     FillBackground(*this, HelpBackground);
