@@ -308,7 +308,7 @@ void Shells(QPainter& p)
     for (int row = 0; row < 2; ++row) {
         const double base = 200 + row * 40;
         const double w = 34 + row * 6;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 6; ++i) {
             const double x = 20 + i * (w + 12) + row * 10;
             const double h = 120 + row * 15;
             QLinearGradient metal(x, 0, x + w, 0);
@@ -485,18 +485,25 @@ void Cartridge(QPainter& p)
     p.drawRect(QRectF(14, 180, 50, 12));
 }
 
-// A pair of compasses tracing a circle, in pale grey lines.
+// A pair of compasses tracing a circle, in pale grey lines: the needle stands at the centre and
+// the pencil leg on the circle, which is seen in perspective.
 void Compass(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(170, 170, 170), 1.5));
+    const QPointF hinge(104, 14);
+    const QPointF needle(84, 108);
+    const QPointF pencil(160, 108);
+    p.setPen(QPen(QColor(185, 185, 185), 1.2, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(95, 100), 70, 30);
-    p.drawLine(QPointF(95, 10), QPointF(95, 100));
-    p.drawLine(QPointF(95, 10), QPointF(160, 110));
-    p.drawEllipse(QPointF(95, 8), 5, 5);
-    p.drawLine(QPointF(95, 3), QPointF(95, -6));
-    p.drawLine(QPointF(122, 50), QPointF(95, 54));
+    p.drawEllipse(needle, pencil.x() - needle.x(), 26);
+    p.setPen(QPen(QColor(160, 160, 160), 2));
+    p.drawLine(hinge, needle);
+    p.drawLine(hinge, pencil);
+    p.drawLine(QPointF(94, 62), QPointF(131, 62));          // the screw between the legs
+    p.setPen(QPen(QColor(160, 160, 160), 1.5));
+    p.drawEllipse(hinge, 5, 5);
+    p.drawLine(hinge - QPointF(0, 5), hinge - QPointF(0, 13)); // handle
+    p.drawLine(pencil, pencil + QPointF(-3, -10));
 }
 
 // The window icon of the poster and of the general information: a shield with a tower and a
