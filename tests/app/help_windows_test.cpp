@@ -1,8 +1,10 @@
 #include "app/app_context.h"
 #include "app/fonts.h"
 #include "app/help/help_pages.h"
+#include "app/help/help_window.h"
 #include "app/help/pictures.h"
 #include "app/services/window_registry.h"
+#include "app/widgets/help_targets.h"
 #include "app/window_catalogue.h"
 #include "support/recording_services.h"
 
@@ -83,6 +85,7 @@ private slots:
     void otherBulletsDoNothing();
     void reopenKeepsTopicCloseForgetsIt();
     void esciCloses();
+    void helpIconsOpenHelpWindows();
     void quotedLinesVerbatim_data();
     void quotedLinesVerbatim();
     void textsFitTheirFrames();
@@ -398,6 +401,17 @@ void HelpWindowsTest::esciCloses()
         QVERIFY2(!m_windows->find(kind), qPrintable(kind));
     }
     QCOMPARE(m_quits, 1);
+}
+
+// Every help icon of the calculators leads to a help window of this area, not to a placeholder.
+void HelpWindowsTest::helpIconsOpenHelpWindows()
+{
+    QCOMPARE(int(HelpTargets().size()), 23);
+    for (const HelpTarget& target : HelpTargets()) {
+        auto* help = qobject_cast<HelpWindow*>(m_windows->open(target.opens));
+        QVERIFY2(help, qPrintable(target.window + " -> " + target.opens));
+        QCOMPARE(help->objectName(), target.opens);
+    }
 }
 
 void HelpWindowsTest::quotedLinesVerbatim_data()
