@@ -2,12 +2,14 @@
 #include "app/fonts.h"
 #include "app/help/help_pages.h"
 #include "app/help/help_window.h"
+#include "app/help/info_windows.h"
 #include "app/help/pictures.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/help_targets.h"
 #include "app/window_catalogue.h"
 #include "support/recording_services.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -86,6 +88,9 @@ private slots:
     void reopenKeepsTopicCloseForgetsIt();
     void esciCloses();
     void helpIconsOpenHelpWindows();
+    void mainMenuOpensThem_data();
+    void mainMenuOpensThem();
+    void quickBarOpensGeneralNotes();
     void quotedLinesVerbatim_data();
     void quotedLinesVerbatim();
     void textsFitTheirFrames();
@@ -412,6 +417,44 @@ void HelpWindowsTest::helpIconsOpenHelpWindows()
         QVERIFY2(help, qPrintable(target.window + " -> " + target.opens));
         QCOMPARE(help->objectName(), target.opens);
     }
+}
+
+void HelpWindowsTest::mainMenuOpensThem_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("kind");
+    const char* rows[][2] = {
+        {"note", "aiuto"}, {"inf", "INFO"}, {"noge", "infogenerali"}, {"dec", "rumore"},
+        {"papi", "pallini"}, {"aiutconv", "aiutoconvers"}, {"calcenerg", "aiutocalcenergia"},
+        {"penmat", "aiutopenetraz"}, {"potarr", "aiutoarresto"}, {"varvel", "aiutolungcanna"},
+        {"gmax", "Aiutogittmax"}, {"coeff", "aiutocoeff"}, {"traiet", "aiutotraiet"},
+        {"taiettcomp", "Aiutocomparazione"}, {"mo", "aiutominuto"}, {"mdot", "aiutodot"},
+        {"datab", "aiutodatabase"}, {"gestdb", "aiutogestionedb"}};
+    for (const auto& row : rows)
+        QTest::newRow(row[1]) << row[0] << row[1];
+}
+
+// The main menu's items reach the windows of this area, not placeholders.
+void HelpWindowsTest::mainMenuOpensThem()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, kind);
+    QWidget* menu = m_windows->open("Indice");
+    auto* action = menu->findChild<QAction*>(item);
+    QVERIFY2(action, qPrintable(item));
+    action->trigger();
+    QWidget* window = m_windows->find(kind);
+    QVERIFY(window && window->isVisible());
+    QVERIFY(qobject_cast<HelpWindow*>(window) || qobject_cast<InfoWindowBase*>(window));
+}
+
+void HelpWindowsTest::quickBarOpensGeneralNotes()
+{
+    QWidget* bar = m_windows->open("barra");
+    auto* button = bar->findChild<QPushButton*>("Command13");
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(qobject_cast<InfoGeneraliWindow*>(m_windows->find("infogenerali")));
 }
 
 void HelpWindowsTest::quotedLinesVerbatim_data()

@@ -4,8 +4,8 @@
 #include "app/help/help_text.h"
 #include "app/help/pictures.h"
 #include "app/services/window_registry.h"
+#include "app/windows/pictures.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -81,7 +81,7 @@ AiutoWindow::AiutoWindow(WindowRegistry& windows)
     : InfoWindowBase(QStringLiteral("aiuto"), 7500, 7635, windows)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setWindowIcon(QIcon(DrawPicture(QStringLiteral("scudo"), QSize(32, 32))));
+    setWindowIcon(ShieldIcon());
     AddPicture(this, "Image1", QStringLiteral("poster"), Twips(0, 0, 7500, 7650));
     QWidget* esci = addEsci(6240, 6720, 1095, 255);
     QPalette palette = esci->palette();
@@ -106,7 +106,11 @@ InfoWindow::InfoWindow(WindowRegistry& windows)
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     AddPicture(this, "Image2", QStringLiteral("cartuccia"), Twips(0, 1800, 1170, 2925));
-    AddPicture(this, "Image1", QStringLiteral("compasso"), Twips(3960, 2280, 3000, 2115));
+    // The compass drawing of the start-up window.
+    auto* compass = new QLabel(this);
+    compass->setObjectName(QStringLiteral("Image1"));
+    compass->setGeometry(Twips(3960, 2280, 3000, 2115));
+    ShowPicture(*compass, QStringLiteral(":/images/compass.svg"));
     addEsci(2760, 4320, 1455, 375);
     AddLabel(this, "Label5", QStringLiteral("Versione 1.5.1"), Twips(5760, 4440, 1095, 255),
              DarkGreen);
@@ -116,7 +120,7 @@ InfoGeneraliWindow::InfoGeneraliWindow(WindowRegistry& windows)
     : InfoWindowBase(QStringLiteral("infogenerali"), 10065, 5910, windows)
 {
     setWindowTitle(QStringLiteral("Informazioni sul programma"));
-    setWindowIcon(QIcon(DrawPicture(QStringLiteral("scudo"), QSize(32, 32))));
+    setWindowIcon(ShieldIcon());
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     FillBackground(*this, HelpBackground);

@@ -199,54 +199,6 @@ void Cartridge(QPainter& p)
     p.drawRect(QRectF(14, 180, 50, 12));
 }
 
-// A pair of compasses tracing a circle, in pale grey lines: the needle stands at the centre and
-// the pencil leg on the circle, which is seen in perspective.
-void Compass(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF hinge(104, 14);
-    const QPointF needle(84, 108);
-    const QPointF pencil(160, 108);
-    p.setPen(QPen(QColor(185, 185, 185), 1.2, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(needle, pencil.x() - needle.x(), 26);
-    p.setPen(QPen(QColor(160, 160, 160), 2));
-    p.drawLine(hinge, needle);
-    p.drawLine(hinge, pencil);
-    p.drawLine(QPointF(94, 62), QPointF(131, 62));          // the screw between the legs
-    p.setPen(QPen(QColor(160, 160, 160), 1.5));
-    p.drawEllipse(hinge, 5, 5);
-    p.drawLine(hinge - QPointF(0, 5), hinge - QPointF(0, 13)); // handle
-    p.drawLine(pencil, pencil + QPointF(-3, -10));
-}
-
-// The window icon of the poster and of the general information: a shield with a tower and a
-// sword.
-void Shield(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shield;
-    shield.moveTo(4, 3);
-    shield.lineTo(28, 3);
-    shield.lineTo(28, 15);
-    shield.cubicTo(28, 23, 20, 27, 16, 30);
-    shield.cubicTo(12, 27, 4, 23, 4, 15);
-    shield.closeSubpath();
-    p.setPen(QPen(QColor(90, 70, 10), 1.2));
-    p.setBrush(QColor(30, 60, 150));
-    p.drawPath(shield);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(235, 235, 225));
-    p.drawRect(QRectF(9, 12, 8, 11));               // tower
-    for (int i = 0; i < 3; ++i)
-        p.drawRect(QRectF(9 + i * 3, 9, 2, 3));     // battlements
-    p.setBrush(QColor(20, 20, 30));
-    p.drawRect(QRectF(12, 18, 2, 5));               // door
-    p.setPen(QPen(QColor(220, 190, 60), 1.5));
-    p.drawLine(QPointF(22, 7), QPointF(22, 25));    // sword
-    p.drawLine(QPointF(19, 11), QPointF(25, 11));
-}
-
 struct Picture
 {
     QSize size;
@@ -268,8 +220,6 @@ const std::map<QString, Picture>& Pictures()
         {"pallini", {{606, 644}, drawing::LeadShot}},
         {"poster", {{500, 510}, Poster}},
         {"cartuccia", {{78, 195}, Cartridge}},
-        {"compasso", {{200, 141}, Compass}},
-        {"scudo", {{32, 32}, Shield}},
     };
     return pictures;
 }

@@ -6,7 +6,7 @@
 //   mildot               the Mil Dot reticle          beaufort   the Beaufort wind scale
 //   decibel_liscia, decibel_carabine, decibel_pistola  the decibel tables
 //   proiettili           the artillery shells         pallini    the lead-shot table
-//   poster, cartuccia, compasso, scudo (the icon of the poster and the general information)
+//   poster, cartuccia
 
 #include <QPixmap>
 #include <QSize>
