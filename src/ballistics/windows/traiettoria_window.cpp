@@ -266,8 +266,9 @@ void TraiettoriaWindow::showTable(const ballistics::TrajectoryStep& step)
     for (const ballistics::GridRow& row : step.rows) {
         QStringList cells;
         cells.reserve(ballistics::TrajectoryColumns);
+        // Rendered numbers are plain ASCII, so the cheaper conversion is exact.
         for (const std::string& cell : row)
-            cells.append(QString::fromStdString(cell));
+            cells.append(QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size())));
         rows.push_back(std::move(cells));
     }
     grid.setTexts(1, rows);
