@@ -5,6 +5,7 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/help_icon.h"
+#include "app/windows/pictures.h"
 #include "ballistics/coefficient_step.h"
 #include "ballistics/trajectory_step.h"
 #include "ui_Traiettoria.h"
@@ -46,6 +47,7 @@ TraiettoriaWindow::TraiettoriaWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::Traiettoria>())
 {
     m_ui->setupUi(this);
+    setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
     QFont title = m_ui->Label15->font();
