@@ -25,6 +25,7 @@ class NoPrinter final : public PrinterService
 {
 public:
     PrintOutcome printImage(const QImage&) override { return {}; }
+    PrintOutcome printDocument(const PrintDocument&) override { return {}; }
 };
 
 } // namespace
