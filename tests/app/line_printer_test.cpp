@@ -129,7 +129,7 @@ void LinePrinterTest::pdfPages_data()
 {
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("pages");
-    // About 65 lines of 10 points fit an A4 page; the counts sit well inside their page.
+    // About 69 lines of 10 points fit an A4 page; the counts sit well inside their page.
     QTest::newRow("one page") << 30 << 1;
     QTest::newRow("two pages") << 95 << 2;
     QTest::newRow("four pages") << 230 << 4;

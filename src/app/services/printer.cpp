@@ -11,6 +11,8 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <array>
+
 namespace {
 
 QFont ToQFont(const PrintFont& font)
@@ -36,10 +38,22 @@ PrintOutcome PrintImageOn(QPrinter& printer, const QString& name, const QImage& 
     return {true, name, {}};
 }
 
+// The column of the line model: the classic average character width, the lowercase letters and
+// the blank weighted by their frequency in text. Debian's stand-in fonts share these widths with
+// the families they replace, but report a plain average over all their glyphs (about a third
+// wider), which would push the last columns of a table off the page.
 double AverageCharWidth(const QFontMetricsF& metrics)
 {
-    const double width = metrics.averageCharWidth();
-    return width > 0 ? width : metrics.horizontalAdvance(QLatin1Char('0'));
+    static constexpr std::array<int, 27> Weights = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35,
+                                                    20, 56, 56, 17, 4,  49, 56, 71, 31, 10, 18, 3,
+                                                    18, 2,  166};
+    double sum = 0;
+    for (std::size_t i = 0; i < Weights.size(); ++i) {
+        const QChar c = i < 26 ? QChar(u'a' + char16_t(i)) : QChar(u' ');
+        sum += metrics.horizontalAdvance(c) * Weights[i];
+    }
+    const double width = sum / 1000;
+    return width > 0 ? width : metrics.averageCharWidth();
 }
 
 } // namespace
