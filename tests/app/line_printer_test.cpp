@@ -1,8 +1,13 @@
 #include "app/fonts.h"
 #include "app/services/print_document.h"
 #include "app/services/printer.h"
+#include "app/services/table_output.h"
+
+#include "support/recording_services.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,6 +23,8 @@ private slots:
     void placeLine_data();
     void placeLine();
     void describe();
+    void columnIsTheClassicAverageWidth();
+    void printTable();
     void pdfPages_data();
     void pdfPages();
     void unwritablePdfIsAFailure();
@@ -167,6 +174,34 @@ void LinePrinterTest::noDefaultPrinter()
     QVERIFY(!outcome.printed);
     QCOMPARE(PrintFailureText(outcome),
              QStringLiteral("Impossibile stampare: nessuna stampante predefinita è installata."));
+}
+
+// Times New Roman 10 gives columns of about 4 points: the 127 columns of a table fit the page.
+void LinePrinterTest::columnIsTheClassicAverageWidth()
+{
+    QPdfWriter device(QStringLiteral("/dev/null"));
+    device.setResolution(1200);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(10);
+    const double points = PrintColumnWidth(QFontMetricsF(font, &device)) * 72 / 1200;
+    QVERIFY2(points > 3.95 && points < 4.05, qPrintable(QString::number(points)));
+}
+
+void LinePrinterTest::printTable()
+{
+    RecordingPrinter printer;
+    RecordingMessages messages;
+    QVERIFY(PrintTable(LinesDocument(2), printer, messages));
+    QCOMPARE(printer.documents.size(), std::size_t(1));
+    QCOMPARE(printer.lastDocument().size(), 4);
+    QVERIFY(messages.shown.empty());
+
+    printer.available = false;
+    QVERIFY(!PrintTable(LinesDocument(2), printer, messages));
+    QCOMPARE(printer.documents.size(), std::size_t(1));
+    QCOMPARE(messages.lines(),
+             QStringList{"[Stampa] Impossibile stampare: nessuna stampante predefinita è "
+                         "installata. (exclamation)"});
 }
 
 QTEST_MAIN(LinePrinterTest)

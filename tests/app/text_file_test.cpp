@@ -1,7 +1,9 @@
 #include "app/services/clipboard.h"
+#include "app/services/table_output.h"
 #include "app/services/text_file.h"
 
 #include "support/read_only_folder.h"
+#include "support/recording_services.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -27,6 +29,8 @@ private slots:
     void readOnlyFolderKeepsEarlierFile();
     void failedWriteKeepsEarlierFile();
     void clipboardKeepsTheTextAsGiven();
+    void saveTable();
+    void saveTableIntoReadOnlyFolder();
 };
 
 namespace {
@@ -152,6 +156,50 @@ void TextFileTest::clipboardKeepsTheTextAsGiven()
     const std::string text = "  Distanza in metri\t  Caduta in cm\r0\t\r\t";
     PutTextOnClipboard(text);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(text));
+}
+
+void TextFileTest::saveTable()
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    RecordingMessages messages;
+    const bool saved = SaveTable(QStringLiteral("Traiettoria.xls"), "intestazione\r\na\tb\r\n",
+                                 "a\tb", messages);
+    QDir::setCurrent(before);
+    QVERIFY(saved);
+    QVERIFY(messages.shown.empty());
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("Traiettoria.xls"))),
+             QByteArray("intestazione\r\na\tb\r\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\tb"));
+}
+
+// The table still reaches the clipboard; the file stays as it was and the box says why.
+void TextFileTest::saveTableIntoReadOnlyFolder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Traiettoria.xls"));
+    WriteEarlier(path, "tabella di prima\r\n");
+    QGuiApplication::clipboard()->clear();
+    RecordingMessages messages;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    bool saved = true;
+    {
+        const ReadOnlyFolder readOnly(dir.path());
+        if (!readOnly.usable()) {
+            QDir::setCurrent(before);
+            QSKIP("this process can write into any folder");
+        }
+        saved = SaveTable(QStringLiteral("Traiettoria.xls"), "nuova\r\n", "x\ty", messages);
+    }
+    QDir::setCurrent(before);
+    QVERIFY(!saved);
+    QCOMPARE(messages.lines(),
+             QStringList{"[Salvataggio] Impossibile salvare il file \"" + path + "\": "
+                         + QString::fromLocal8Bit(std::strerror(EACCES)) + ". (exclamation)"});
+    QCOMPARE(ReadAll(path), QByteArray("tabella di prima\r\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x\ty"));
 }
 
 QTEST_MAIN(TextFileTest)

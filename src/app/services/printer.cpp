@@ -38,11 +38,12 @@ PrintOutcome PrintImageOn(QPrinter& printer, const QString& name, const QImage& 
     return {true, name, {}};
 }
 
-// The column of the line model: the classic average character width, the lowercase letters and
-// the blank weighted by their frequency in text. Debian's stand-in fonts share these widths with
-// the families they replace, but report a plain average over all their glyphs (about a third
-// wider), which would push the last columns of a table off the page.
-double AverageCharWidth(const QFontMetricsF& metrics)
+} // namespace
+
+// The lowercase letters and the blank weighted by their frequency in text. Debian's stand-in
+// fonts share these widths with the families they replace, but report a plain average over all
+// their glyphs (about a third wider), which would push the last columns of a table off the page.
+double PrintColumnWidth(const QFontMetricsF& metrics)
 {
     static constexpr std::array<int, 27> Weights = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35,
                                                     20, 56, 56, 17, 4,  49, 56, 71, 31, 10, 18, 3,
@@ -55,8 +56,6 @@ double AverageCharWidth(const QFontMetricsF& metrics)
     const double width = sum / 1000;
     return width > 0 ? width : metrics.averageCharWidth();
 }
-
-} // namespace
 
 PrintOutcome NoDefaultPrinter()
 {
@@ -114,7 +113,7 @@ PrintOutcome PrintDocumentOn(QPrinter& printer, const QString& name, const Print
             top = 0;
         }
         painter.setFont(font);
-        const double columnWidth = AverageCharWidth(metrics);
+        const double columnWidth = PrintColumnWidth(metrics);
         const auto width = [&](const QString& text) {
             return metrics.horizontalAdvance(text) / columnWidth;
         };

@@ -11,6 +11,7 @@
 #include <vector>
 
 class MessageService;
+class QFontMetricsF;
 class QImage;
 class QPrinter;
 class QWidget;
@@ -65,6 +66,9 @@ struct PlacedText
 };
 using ColumnWidth = std::function<double(const QString&)>; // a text's width in columns
 [[nodiscard]] std::vector<PlacedText> PlaceLine(const PrintLine& line, const ColumnWidth& width);
+
+// The width of a column of the line model in the font: its classic average character width.
+[[nodiscard]] double PrintColumnWidth(const QFontMetricsF& metrics);
 
 // Lays the document out on a printer that is set up but not begun.
 [[nodiscard]] PrintOutcome PrintDocumentOn(QPrinter& printer, const QString& name,
