@@ -139,9 +139,11 @@ PrintDocument TrajectoryPrintout(const TrajectoryReportTexts& t)
     doc.addText(Blanks(11) + "Tipo di palla:  " + t.ball);
     doc.addText(Blanks(11) + "Diametro in mm:  " + t.calib + "  (Pollici  "
                 + FormatWithMask(t.calibpoll, InchMask) + ")");
-    doc.addText(Blanks(11) + "Peso palla grammi:  " + t.peso + "  ( Grani:  " + t.pesograni + ")");
+    doc.addText(Blanks(11) + "Peso palla grammi:  " + t.peso + "  ( Grani:  " + t.pesograni
+                + ")");
     doc.addText(Blanks(11) + "Coefficente aeredinamico (CX):" + t.coae
-                + "    Coefficente balistico (CB):" + t.cb + "    Angolo di sito gradi:" + t.angolo);
+                + "    Coefficente balistico (CB):" + t.cb
+                + "    Angolo di sito gradi:" + t.angolo);
     doc.addLine();
 
     doc.addText(Rule());

@@ -57,12 +57,14 @@ void TextFileTest::windows1252_data()
     // ASCII and line ends pass unchanged.
     QTest::newRow("ascii, CR LF, TAB") << "Dist.\t0\r\n1\r" << QByteArray("Dist.\t0\r\n1\r");
     // Latin-1 letters keep their codes.
-    QTest::newRow("accented letters") << "Velocità è °C ñ ÿ" << QByteArray("Velocit\xE0 \xE8 \xB0" "C \xF1 \xFF");
+    QTest::newRow("accented letters")
+        << "Velocità è °C ñ ÿ" << QByteArray("Velocit\xE0 \xE8 \xB0" "C \xF1 \xFF");
     // Where the code page departs from Latin-1.
-    QTest::newRow("euro and quotes") << "€ ‚ „ … ‘ ’ “ ” – — ™"
-                                     << QByteArray("\x80 \x82 \x84 \x85 \x91 \x92 \x93 \x94 \x96 \x97 \x99");
-    QTest::newRow("letters from 0x80 to 0x9F") << "ƒŠŒŽšœžŸˆ˜"
-                                                 << QByteArray("\x83\x8A\x8C\x8E\x9A\x9C\x9E\x9F\x88\x98");
+    QTest::newRow("euro and quotes")
+        << "€ ‚ „ … ‘ ’ “ ” – — ™"
+        << QByteArray("\x80 \x82 \x84 \x85 \x91 \x92 \x93 \x94 \x96 \x97 \x99");
+    QTest::newRow("letters from 0x80 to 0x9F")
+        << "ƒŠŒŽšœžŸˆ˜" << QByteArray("\x83\x8A\x8C\x8E\x9A\x9C\x9E\x9F\x88\x98");
     // What the code page lacks becomes one "?" per character.
     QTest::newRow("C1 control") << QString(QChar(0x81)) << QByteArray("?");
     QTest::newRow("outside the code page") << "ā Ω ≥" << QByteArray("? ? ?");
@@ -125,7 +127,7 @@ void TextFileTest::readOnlyFolderKeepsEarlierFile()
     QCOMPARE(SaveFailureText(outcome), "Impossibile salvare il file \"" + path + "\": "
                                            + QString::fromLocal8Bit(std::strerror(EACCES)) + ".");
     QCOMPARE(ReadAll(path), QByteArray("tabella di prima\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Traiettoria.xls")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Traiettoria.xls"});
 }
 
 // A disk that fills up during the write: the file size limit fails the write the same way.
@@ -148,7 +150,7 @@ void TextFileTest::failedWriteKeepsEarlierFile()
     QVERIFY(!outcome.saved);
     QCOMPARE(outcome.reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
     QCOMPARE(ReadAll(path), QByteArray("tabella di prima\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Traiettoria.xls")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Traiettoria.xls"});
 }
 
 void TextFileTest::clipboardKeepsTheTextAsGiven()

@@ -13,6 +13,7 @@
 // page.
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -60,7 +61,10 @@ struct PrintDocument
 {
     std::vector<PrintEntry> entries;
 
-    void addLine(std::vector<PrintItem> items = {}) { entries.emplace_back(PrintLine{std::move(items)}); }
+    void addLine(std::vector<PrintItem> items = {})
+    {
+        entries.emplace_back(PrintLine{std::move(items)});
+    }
     void addText(std::string text) { addLine({PrintText{std::move(text)}}); }
     void setFont(PrintFont font) { entries.emplace_back(std::move(font)); }
 };

@@ -173,7 +173,8 @@ QString PrintFailureText(const PrintOutcome& outcome)
 {
     if (outcome.printer.isEmpty())
         return QStringLiteral("Impossibile stampare: %1.").arg(outcome.reason);
-    return QStringLiteral("Impossibile stampare su \"%1\": %2.").arg(outcome.printer, outcome.reason);
+    return QStringLiteral("Impossibile stampare su \"%1\": %2.")
+        .arg(outcome.printer, outcome.reason);
 }
 
 void PrintWindowImage(QWidget& window, PrinterService& printer, MessageService& messages)

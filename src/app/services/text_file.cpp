@@ -63,5 +63,6 @@ SaveOutcome WriteTextFile(const QString& path, std::string_view text)
 
 QString SaveFailureText(const SaveOutcome& outcome)
 {
-    return QStringLiteral("Impossibile salvare il file \"%1\": %2.").arg(outcome.file, outcome.reason);
+    return QStringLiteral("Impossibile salvare il file \"%1\": %2.")
+        .arg(outcome.file, outcome.reason);
 }
