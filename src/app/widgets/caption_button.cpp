@@ -55,7 +55,8 @@ QRect CaptionButton::captionArea() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2 + 1;
+    // Close to the original buttons' text area: "Variazione velocità" must fit in 1455 twips.
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
     return rect().adjusted(margin, 0, -margin, 0);
 }
 
