@@ -27,7 +27,7 @@ gallery: build
 	QT_QPA_PLATFORM=offscreen ./build/src/pendravo_gallery build/gallery
 
 bench: build
-	QT_QPA_PLATFORM=offscreen ./build/bench/numbers_bench
+	for b in build/bench/*_bench; do QT_QPA_PLATFORM=offscreen $$b || exit 1; done
 
 clean:
 	rm -rf build build-asan

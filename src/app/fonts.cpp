@@ -17,6 +17,13 @@ void RegisterFontSubstitutions()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+
+    // Frames carry their caption on the top line, as the original frames did, so that the line
+    // stands where the layouts put the frame's top.
+    qApp->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #a0a0a0; margin-top: 0.5em; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
 }
 
 void InstallItalianTranslations()

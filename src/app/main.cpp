@@ -6,6 +6,7 @@
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
+#include "app/windows/pictures.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFontSubstitutions();
     InstallItalianTranslations();
+    QApplication::setWindowIcon(ProgramIcon());
 
     SystemMessages messages;
     SystemPrinter printer;
@@ -24,6 +26,6 @@ int main(int argc, char* argv[])
     AppContext context{windows, messages, printer};
     windows.setCatalogue(BuildCatalogue(context));
 
-    windows.open(QStringLiteral("Indice"));
+    windows.open(QStringLiteral("inizio"));
     return app.exec();
 }

@@ -11,5 +11,7 @@ enum class QuickBarVariant { TopMost, Plain, ShowOnly };
 
 void OpenQuickBar(WindowRegistry& windows, QuickBarVariant variant);
 
-// Puts a window above all others, or takes it back, keeping its place and size.
-void SetTopMost(QWidget& window, bool topMost);
+// Puts a window above all others, or takes it back, keeping its place and size; a shown window
+// stays shown. Returns whether the window is now above the others (always false when taking it
+// back). The program only ever puts the quick bar on top, and reads neither result.
+bool SetTopMost(QWidget& window, bool topMost);
