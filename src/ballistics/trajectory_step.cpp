@@ -1,0 +1,172 @@
+#include "ballistics/trajectory_step.h"
+
+#include "app/checks.h"
+#include "app/numbers.h"
+
+namespace ballistics {
+namespace {
+
+constexpr std::string_view Attention = "Attenzione";
+constexpr std::string_view CoaeText = "Bisogna prima calcolare i coefficienti";
+constexpr std::string_view DistmaxText = "Bisogna prima indicare la distanza massima";
+constexpr std::string_view AzzeraText = "Bisogna indicare la distanza di azzeramento";
+constexpr std::string_view IntervalloText = "Bisogna indicare l'intervallo di calcolo in metri";
+
+Message Warning(std::string_view text)
+{
+    return {std::string(Attention), std::string(text), Icon::Exclamation};
+}
+
+TrajectoryStep Refusal(Effects effects)
+{
+    TrajectoryStep step;
+    step.effects = std::move(effects);
+    return step;
+}
+
+std::optional<TrajectoryStep> FailedCheck(const TrajectoryEntries& in)
+{
+    const struct
+    {
+        const std::string& text;
+        std::string_view message;
+        ZeroText zero;
+    } checks[] = {
+        {in.coae, CoaeText, ZeroText::Refused},
+        {in.distmax, DistmaxText, ZeroText::Allowed},
+        {in.azzera, AzzeraText, ZeroText::Allowed},
+        {in.intervallo, IntervalloText, ZeroText::Allowed},
+    };
+    for (const auto& check : checks) {
+        if (auto m = MissingNumberCheck(check.text, check.message, check.zero, Attention))
+            return Refusal({*m});
+    }
+    if (ParseNumber(in.intervallo).value_or(0) < 5)
+        return Refusal({Warning("Intervallo minimo consigliato: Metri 5"),
+                        SetText{"intervallo", "5"}});
+    if (auto m = MissingNumberCheck(in.velvento,
+                                    "Bisogna indicare la velocità del vento. Per informazioni "
+                                    "cliccare sul relativo pulsante. ",
+                                    ZeroText::Allowed, Attention))
+        return Refusal({*m});
+    if (auto m = MissingNumberCheck(in.altottica,
+                                    "Bisogna indicare l'altezza dell'organo di mira rispetto "
+                                    "all'asse della canna",
+                                    ZeroText::Allowed, Attention))
+        return Refusal({*m});
+    return std::nullopt;
+}
+
+// The entries read without a check, and the table's own failures, are blamed on the entry whose
+// check message says what to put right.
+Message Blame(TableFault fault)
+{
+    switch (fault) {
+    case TableFault::ZeroK:
+        return Warning(CoaeText);
+    case TableFault::Velocity:
+        return {std::string(MissingNumberTitle), "Bisogna indicare la velocità iniziale.",
+                Icon::Exclamation};
+    case TableFault::ZeroDistance:
+    case TableFault::ZeroDistanceRange:
+        return Warning(AzzeraText);
+    case TableFault::StepRange:
+        return Warning(IntervalloText);
+    case TableFault::MaxDistanceRange:
+        return Warning(DistmaxText);
+    case TableFault::None:
+    case TableFault::NotFinite:
+        break;
+    }
+    return CannotCalculate();
+}
+
+AngleLabels LabelsFor(const std::string& angle)
+{
+    if (angle == "0")
+        return AngleLabels::Hide;
+    // Compared as text: "" and anything from "," down sort before "0".
+    return angle > "0" ? AngleLabels::Show : AngleLabels::Keep;
+}
+
+std::string PoppoText(const std::optional<double>& offset, const std::string& angle)
+{
+    if (angle == "0" || angle.empty())
+        return "0";
+    return offset ? NumberToText(*offset) : std::string();
+}
+
+} // namespace
+
+GridRow RenderRow(const TrajectoryRow& row, std::string_view poppo)
+{
+    return {
+        FormatWithMask(row.x, " ###,##0"),
+        FormatWithMask(-100 * row.Y, " ###,##0.00"),
+        FormatWithMask(row.v, " ###,##0.0"),
+        FormatWithMask(row.vf, " ###,##0.0"),
+        FormatWithMask(row.Ekgm, " ###,##0.0"),
+        FormatWithMask(row.EJ, " ###,##0.0"),
+        FormatWithMask(row.t, " ###,##0.000"),
+        FormatWithMask(100 * row.a, " ###,##0.00"),
+        FormatWithMask(-row.W, " ###,##0.00"),
+        FormatWithMask(FormatWithMask(poppo, PoppoMask), PoppoMask),
+        row.Q ? FormatWithMask(*row.Q, " ###,##0") : std::string(),
+    };
+}
+
+TrajectoryStep CalculateTrajectory(const TrajectoryEntries& in)
+{
+    if (std::optional<TrajectoryStep> refused = FailedCheck(in))
+        return *refused;
+    const std::optional<double> k = ParseNumber(in.cok); // shown with five decimals
+    const std::optional<double> v0 = ParseNumber(in.velini);
+    const std::optional<double> mass = ParseNumber(in.peso);
+    if (!k)
+        return Refusal({Blame(TableFault::ZeroK)});
+    if (!v0)
+        return Refusal({Blame(TableFault::Velocity)});
+    if (!mass)
+        return Refusal({Message{std::string(MissingNumberTitle),
+                                "Bisogna indicare il peso della palla.", Icon::Exclamation}});
+
+    const TrajectoryInputs inputs{
+        .k = *k,
+        .v0 = *v0,
+        .mass = *mass,
+        .sightHeight = ParseNumber(in.altottica).value_or(0),
+        .zeroDistance = ParseNumber(in.azzera).value_or(0),
+        .step = ParseNumber(in.intervallo).value_or(0),
+        .maxDistance = ParseNumber(in.distmax).value_or(0),
+        .wind = ParseNumber(in.velvento).value_or(0),
+        // An angle that is not a number counts as 0.
+        .angle = ParseNumber(in.angolo).value_or(0),
+    };
+    const TrajectoryOutcome outcome = TrajectoryTable(inputs, Tempovolo2Mask);
+    if (outcome.fault != TableFault::None)
+        return Refusal({Blame(outcome.fault)});
+    const TrajectoryTableValues& table = outcome.table;
+
+    TrajectoryStep step;
+    step.computed = true;
+    const std::string gee = NumberToText(table.Go);
+    step.effects.push_back(SetText{"GEE", gee});
+    if (!table.rows.empty()) {
+        step.effects.push_back(SetText{"tempovolo2", NumberToText(table.tz)});
+        step.rowCount = table.N;
+        step.rows.reserve(table.rows.size());
+        std::string poppo;
+        for (const TrajectoryRow& row : table.rows) {
+            poppo = PoppoText(row.P, in.angolo);
+            step.rows.push_back(RenderRow(row, poppo));
+        }
+        step.effects.push_back(SetText{"poppo", poppo});
+    }
+    step.angleLabels = LabelsFor(in.angolo);
+    step.effects.push_back(SetText{"riangolo", in.angolo});
+    step.effects.push_back(SetText{"Label37", in.angolo});
+    step.effects.push_back(SetText{"Label34", FormatWithMask(gee, GeeMask)});
+    return step;
+}
+
+} // namespace ballistics

@@ -1,0 +1,59 @@
+#pragma once
+
+// "Calcola Traiettoria" of the trajectory window: checks the table entries, then computes the
+// table with the coefficients shown and renders every grid row as the cells show it.
+
+#include "app/effects.h"
+#include "ballistics/trajectory_table.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ballistics {
+
+inline constexpr std::string_view GeeMask = "###,###.00";
+inline constexpr std::string_view Tempovolo2Mask = "###,##0.000";
+inline constexpr std::string_view PoppoMask = "###,##0.0";
+
+inline constexpr int TrajectoryColumns = 11;
+using GridRow = std::array<std::string, TrajectoryColumns>;
+
+// The texts of the boxes the step reads, as they stand.
+struct TrajectoryEntries
+{
+    std::string coae;
+    std::string cok;
+    std::string velini;
+    std::string peso;
+    std::string distmax;
+    std::string azzera;
+    std::string intervallo;
+    std::string velvento;
+    std::string altottica;
+    std::string angolo;
+};
+
+// What the step does to the site-angle labels Label36 and Label37.
+enum class AngleLabels { Show, Hide, Keep };
+
+struct TrajectoryStep
+{
+    // A refusal (its message, and "5" into intervallo after the step check), or the texts of GEE,
+    // tempovolo2, poppo, riangolo, Label37 and Label34 in this order.
+    Effects effects;
+    bool computed = false;             // the table was computed: show Label18
+    std::optional<int> rowCount;       // the grid's new row count; nothing: leave it (no rows)
+    std::vector<GridRow> rows;         // grid rows 1, 2, ... in order
+    AngleLabels angleLabels = AngleLabels::Keep;
+};
+
+[[nodiscard]] TrajectoryStep CalculateTrajectory(const TrajectoryEntries& in);
+
+// The eleven cells of a table row. poppo is the text of the box that holds the row's site-angle
+// offset; column 9 shows it through that box's mask. An empty Q shows an empty cell.
+[[nodiscard]] GridRow RenderRow(const TrajectoryRow& row, std::string_view poppo);
+
+} // namespace ballistics
