@@ -6,6 +6,7 @@
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
+#include "ballistics/windows/ballistics_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     for (const QString& kind : windows.kinds()) {
         QWidget* window = windows.open(kind);
+        PrepareBallisticsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);

@@ -1,0 +1,305 @@
+#include "ballistics/windows/traiettoria_window.h"
+
+#include "app/app_context.h"
+#include "app/quick_bar.h"
+#include "app/services/window_registry.h"
+#include "app/widgets/box_text.h"
+#include "app/widgets/help_icon.h"
+#include "ballistics/coefficient_step.h"
+#include "ballistics/trajectory_step.h"
+#include "ui_Traiettoria.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+const QString Custom = QStringLiteral("Dati immessi personalizzati ");
+const QString FromList = QStringLiteral("Dati prelevati dall'elenco ");
+const QString Prompt =
+    QStringLiteral("Immettere i propri dati o scegliere  un proiettile  dall'elenco ");
+
+// Rows of a fresh grid, and of a grid cut back by the clearing buttons, headings included.
+constexpr int StartRows = 18;
+constexpr int ClearedRows = 15;
+
+const char* const Headings[ballistics::TrajectoryColumns] = {
+    "  Distanza in metri",    "  Caduta in cm",          "  Velocità in m/s",
+    "  Velocità in f/s",      "  Energia in Kgm",        "  Energia in Joule",
+    " Tempo di volo in sec.", " Scarto di mira in cm",   " Dev.laterale vento in cm",
+    "  Scarto ang.sito cm",   " Dist.azz. ang.sito m",
+};
+
+QPixmap Picture(const QString& path, QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(path);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+} // namespace
+
+TraiettoriaWindow::TraiettoriaWindow(AppContext& context)
+    : m_context(context), m_ui(std::make_unique<Ui::Traiettoria>())
+{
+    m_ui->setupUi(this);
+    InstallMasks(*this);
+    ConnectHelpIcons(*this, m_context.windows);
+    QFont title = m_ui->Label15->font();
+    title.setPointSizeF(9.75);
+    m_ui->Label15->setFont(title);
+    m_ui->Image3->setPixmap(Picture(QStringLiteral(":/images/spreadsheet.svg"), QSize(32, 32)));
+    m_ui->Image4->setPixmap(Picture(QStringLiteral(":/images/printer.svg"), QSize(32, 32)));
+    setUpGrid();
+    connectClearOnClick();
+
+    connect(m_ui->Command1, &QPushButton::clicked, this, &TraiettoriaWindow::onCommand1Clicked);
+    connect(m_ui->Command11, &QPushButton::clicked, this,
+            [this] { onListClicked(QStringLiteral("trova")); });
+    connect(m_ui->Command6, &QPushButton::clicked, this,
+            [this] { onListClicked(QStringLiteral("trovapist")); });
+    connect(m_ui->Command2, &QPushButton::clicked, this, &TraiettoriaWindow::onCommand2Clicked);
+    connect(m_ui->Command4, &QPushButton::clicked, this, &TraiettoriaWindow::onCommand4Clicked);
+    connect(m_ui->Option1, &QRadioButton::clicked, this, [this] {  // "Valori standard"
+        SetBoxText(m_ui->alt, QStringLiteral("0"));
+        SetBoxText(m_ui->temp, QStringLiteral("20"));
+    });
+    connect(m_ui->Option2, &QRadioButton::clicked, this, [this] {  // "Impostazione manuale"
+        empty({m_ui->alt, m_ui->temp});
+    });
+    connect(m_ui->Command5, &QPushButton::clicked, this,  // "Velocità  vento"
+            [this] { m_context.windows.open(QStringLiteral("Vento")); });
+    connect(m_ui->Command8, &QPushButton::clicked, this,  // "Apri barra"
+            [this] { OpenQuickBar(m_context.windows, QuickBarVariant::TopMost); });
+    connect(m_ui->Command3, &QPushButton::clicked, this,  // "Chiudi"
+            [this] { m_context.windows.close(objectName()); });
+}
+
+TraiettoriaWindow::~TraiettoriaWindow() = default;
+
+void TraiettoriaWindow::setUpGrid()
+{
+    ResultGrid& grid = *m_ui->griglia;
+    grid.setColumns(ballistics::TrajectoryColumns);
+    grid.setRows(StartRows);
+    grid.setRowHeightTwips(0, 500);
+    grid.setColumnWidthTwips(0, 937);
+    grid.setColumnWidthTwips(10, 1000);
+    for (int column = 0; column < ballistics::TrajectoryColumns; ++column) {
+        grid.setColumnAlignment(column, Qt::AlignCenter);
+        grid.setText(0, column, QString::fromUtf8(Headings[column]));
+    }
+}
+
+void TraiettoriaWindow::connectClearOnClick()
+{
+    connect(m_ui->calib, &EntryBox::clicked, this, &TraiettoriaWindow::onCalibClicked);
+    connect(m_ui->peso, &EntryBox::clicked, this, &TraiettoriaWindow::onPesoClicked);
+    connect(m_ui->velini, &EntryBox::clicked, this, &TraiettoriaWindow::onVeliniClicked);
+    connect(m_ui->velfini, &EntryBox::clicked, this, &TraiettoriaWindow::onVelfiniClicked);
+    connect(m_ui->tratto, &EntryBox::clicked, this, &TraiettoriaWindow::onTrattoClicked);
+    // The table entries clear only themselves.
+    for (EntryBox* box : {m_ui->distmax, m_ui->azzera, m_ui->intervallo, m_ui->velvento,
+                          m_ui->altottica, m_ui->angolo})
+        connect(box, &EntryBox::clicked, this, [this, box] { empty({box}); });
+}
+
+void TraiettoriaWindow::empty(std::initializer_list<QWidget*> boxes)
+{
+    for (QWidget* box : boxes)
+        SetBoxText(box, QString());
+}
+
+void TraiettoriaWindow::resetAtmosphere()
+{
+    SetBoxText(m_ui->alt, QStringLiteral("0"));
+    SetBoxText(m_ui->temp, QStringLiteral("20"));
+}
+
+void TraiettoriaWindow::emptyCoefficients()
+{
+    empty({m_ui->coae, m_ui->cok, m_ui->cb});
+}
+
+void TraiettoriaWindow::hideListLabels()
+{
+    m_ui->Label40->hide();
+    empty({m_ui->Label39, m_ui->Label25});
+}
+
+void TraiettoriaWindow::cutGrid()
+{
+    m_ui->griglia->setRows(1);
+    m_ui->griglia->setRows(ClearedRows);
+}
+
+// The entry clicks nest: each empties its own box, the entries after it and the coefficients.
+void TraiettoriaWindow::onCalibClicked()
+{
+    empty({m_ui->GEE, m_ui->DS, m_ui->altottica, m_ui->velvento, m_ui->intervallo,
+           m_ui->azzera});
+    hideListLabels();
+    empty({m_ui->distmax, m_ui->Label26, m_ui->Label27, m_ui->itorvel, m_ui->calib, m_ui->peso,
+           m_ui->velini, m_ui->velfini, m_ui->tratto});
+    resetAtmosphere();
+    emptyCoefficients();
+    SetBoxText(m_ui->indic, Custom);
+}
+
+void TraiettoriaWindow::onPesoClicked()
+{
+    empty({m_ui->itorvel});
+    hideListLabels();
+    empty({m_ui->Label26, m_ui->Label27, m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto});
+    resetAtmosphere();
+    emptyCoefficients();
+    empty({m_ui->DS});
+    SetBoxText(m_ui->indic, Custom);
+}
+
+void TraiettoriaWindow::onVeliniClicked()
+{
+    empty({m_ui->itorvel, m_ui->velini, m_ui->velfini});
+    resetAtmosphere();
+    emptyCoefficients();
+    empty({m_ui->DS});
+    SetBoxText(m_ui->indic, Custom);
+}
+
+void TraiettoriaWindow::onVelfiniClicked()
+{
+    empty({m_ui->itorvel, m_ui->velfini});
+    resetAtmosphere();
+    emptyCoefficients();
+    empty({m_ui->DS});
+    SetBoxText(m_ui->indic, Custom);
+}
+
+void TraiettoriaWindow::onTrattoClicked()
+{
+    empty({m_ui->tratto});
+    SetBoxText(m_ui->indic, Custom);
+}
+
+void TraiettoriaWindow::onCommand1Clicked()  // "Cancella dati"
+{
+    m_ui->Label37->show();
+    m_ui->Label36->hide();
+    empty({m_ui->DS});
+    m_ui->Label18->hide();
+    empty({m_ui->Label34, m_ui->Label39, m_ui->Label25, m_ui->Label37, m_ui->Label27});
+    m_ui->Image3->hide();
+    m_ui->Image4->hide();
+    m_ui->Label40->hide();
+    cutGrid();
+    empty({m_ui->tempovolo2, m_ui->GEE});
+    SetBoxText(m_ui->angolo, QStringLiteral("0"));
+    empty({m_ui->altottica, m_ui->velvento, m_ui->intervallo, m_ui->azzera, m_ui->calibind,
+           m_ui->marca, m_ui->ball, m_ui->distmax, m_ui->Label26, m_ui->Label27, m_ui->itorvel,
+           m_ui->calib, m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto});
+    resetAtmosphere();
+    emptyCoefficients();
+    SetBoxText(m_ui->indic, Prompt);
+}
+
+void TraiettoriaWindow::onListClicked(const QString& listKind)
+{
+    m_ui->Label36->hide();
+    m_ui->Label37->show();
+    m_ui->Label40->show();
+    empty({m_ui->Label37});
+    m_ui->Image3->hide();
+    m_ui->Image4->hide();
+    m_ui->Label18->hide();
+    empty({m_ui->Label34, m_ui->GEE});
+    SetBoxText(m_ui->angolo, QStringLiteral("0"));
+    empty({m_ui->altottica, m_ui->velvento, m_ui->intervallo, m_ui->azzera, m_ui->calibind,
+           m_ui->marca, m_ui->ball, m_ui->distmax, m_ui->DS, m_ui->Label26, m_ui->Label27,
+           m_ui->itorvel, m_ui->calib, m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto});
+    resetAtmosphere();
+    emptyCoefficients();
+    SetBoxText(m_ui->indic, FromList);
+    cutGrid();
+    m_context.windows.open(listKind);
+}
+
+void TraiettoriaWindow::onCommand2Clicked()  // "Calcola Coeff."
+{
+    const ballistics::CoefficientEntries in{
+        .calib = TextOf(m_ui->calib), .peso = TextOf(m_ui->peso),
+        .velini = TextOf(m_ui->velini), .velfini = TextOf(m_ui->velfini),
+        .tratto = TextOf(m_ui->tratto), .alt = TextOf(m_ui->alt), .temp = TextOf(m_ui->temp)};
+    ApplyEffects(*this, ballistics::CalculateCoefficients(in), m_context.messages);
+}
+
+void TraiettoriaWindow::onCommand4Clicked()  // "Calcola Traiettoria"
+{
+    // The status of an earlier save or print goes, even when a check then refuses the click.
+    empty({m_ui->Label27});
+    m_ui->Image3->hide();
+    m_ui->Image4->hide();
+    const ballistics::TrajectoryEntries in{
+        .coae = TextOf(m_ui->coae), .cok = TextOf(m_ui->cok), .velini = TextOf(m_ui->velini),
+        .peso = TextOf(m_ui->peso), .distmax = TextOf(m_ui->distmax),
+        .azzera = TextOf(m_ui->azzera), .intervallo = TextOf(m_ui->intervallo),
+        .velvento = TextOf(m_ui->velvento), .altottica = TextOf(m_ui->altottica),
+        .angolo = TextOf(m_ui->angolo)};
+    const ballistics::TrajectoryStep step = ballistics::CalculateTrajectory(in);
+    ApplyEffects(*this, step.effects, m_context.messages);
+    if (step.computed)
+        showTable(step);
+}
+
+void TraiettoriaWindow::showTable(const ballistics::TrajectoryStep& step)
+{
+    ResultGrid& grid = *m_ui->griglia;
+    if (step.rowCount)
+        grid.setRows(*step.rowCount);
+    std::vector<QStringList> rows;
+    rows.reserve(step.rows.size());
+    for (const ballistics::GridRow& row : step.rows) {
+        QStringList cells;
+        cells.reserve(ballistics::TrajectoryColumns);
+        for (const std::string& cell : row)
+            cells.append(QString::fromStdString(cell));
+        rows.push_back(std::move(cells));
+    }
+    grid.setTexts(1, rows);
+    // Rows an earlier, longer table wrote must not be taken for part of this one.
+    grid.clearRows(1 + static_cast<int>(rows.size()));
+    if (step.angleLabels != ballistics::AngleLabels::Keep) {
+        const bool shown = step.angleLabels == ballistics::AngleLabels::Show;
+        m_ui->Label36->setVisible(shown);
+        m_ui->Label37->setVisible(shown);
+    }
+    m_ui->Label18->show();
+}
+
+void TraiettoriaWindow::takeCartridge(const CartridgeRecord& record,
+                                      ballistics::CartridgeList list)
+{
+    ApplyEffects(*this, ballistics::TrajectoryCartridgeWrites(record, list), m_context.messages);
+    m_ui->Label40->show();
+}
+
+void TraiettoriaWindow::takeDiameter(const DiameterRecord& record)
+{
+    ApplyEffects(*this, ballistics::TrajectoryDiameterWrites(record), m_context.messages);
+}
+
+void ShowTrajectoryExample(TraiettoriaWindow& window)
+{
+    const std::pair<const char*, const char*> entries[] = {
+        {"calibind", ".308 Win."}, {"marca", "Esempio"}, {"ball", "Spitzer"},
+        {"calib", "7,82"},     {"peso", "10"},      {"velini", "850"},    {"velfini", "780"},
+        {"tratto", "100"},     {"distmax", "300"},  {"azzera", "100"},    {"intervallo", "25"},
+        {"velvento", "5"},     {"altottica", "40"}, {"angolo", "30"},
+    };
+    for (const auto& [box, text] : entries)
+        SetBoxText(window.findChild<QWidget*>(QString::fromUtf8(box)), QString::fromUtf8(text));
+    window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+}
