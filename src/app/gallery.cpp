@@ -26,6 +26,7 @@ class NoPrinter final : public PrinterService
 {
 public:
     PrintOutcome printImage(const QImage&) override { return {}; }
+    PrintOutcome printDocument(const PrintDocument&) override { return {}; }
 };
 
 } // namespace

@@ -52,11 +52,31 @@ public:
     PrintOutcome printImage(const QImage& image) override
     {
         if (!available)
-            return {false, {}, QStringLiteral("nessuna stampante predefinita è installata")};
+            return NoDefaultPrinter();
         images.push_back(image);
         return {true, QStringLiteral("Test"), {}};
     }
 
+    PrintOutcome printDocument(const PrintDocument& document) override
+    {
+        if (!available)
+            return NoDefaultPrinter();
+        documents.push_back(document);
+        return {true, QStringLiteral("Test"), {}};
+    }
+
+    // The last document, one line per entry (see Describe).
+    [[nodiscard]] QStringList lastDocument() const
+    {
+        QStringList out;
+        if (!documents.empty()) {
+            for (const std::string& line : Describe(documents.back()))
+                out << QString::fromStdString(line);
+        }
+        return out;
+    }
+
     bool available = true;
     std::vector<QImage> images;
+    std::vector<PrintDocument> documents;
 };

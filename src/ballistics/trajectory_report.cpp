@@ -1,0 +1,161 @@
+#include "ballistics/trajectory_report.h"
+
+#include "app/numbers.h"
+
+#include <array>
+#include <optional>
+
+namespace ballistics {
+namespace {
+
+constexpr std::string_view InchMask = " ###,##0.000";
+constexpr std::string_view CrLf = "\r\n";
+constexpr int PrintedColumns = 10; // the site-angle zero distance is not printed
+constexpr int PrintTabColumn = 8;
+
+std::string Blanks(std::size_t count)
+{
+    return std::string(count, ' ');
+}
+
+std::string Rule()
+{
+    return Blanks(4) + std::string(108, '_');
+}
+
+// One heading line of the printout: each word followed by its blanks.
+struct HeadingWord
+{
+    std::string_view word;
+    std::size_t blanks;
+};
+using HeadingLine = std::array<HeadingWord, PrintedColumns>;
+
+constexpr std::array<HeadingLine, 3> PrintHeadings = {{
+    {{{"Dist.", 3}, {"Caduta", 9}, {"Velocità", 11}, {"Velocità", 9}, {"Energia", 13},
+      {"Energia", 8}, {"Tempo", 11}, {"Scarto", 12}, {"Dev.lat.", 11}, {"Scarto", 0}}},
+    {{{" in ", 7}, {" in ", 18}, {" in ", 19}, {" in ", 16}, {" in ", 19}, {" in ", 15},
+      {"di volo ", 10}, {"di mira ", 11}, {"vento ", 11}, {"per sito ", 0}}},
+    {{{"metri", 5}, {"cm", 18}, {"m/s", 19}, {"f/s", 15}, {"Kgm", 17}, {"Joule", 14},
+      {"Sec.", 15}, {"cm", 18}, {"cm", 18}, {"cm", 0}}},
+}};
+
+std::string HeadingText(const HeadingLine& line)
+{
+    std::string text;
+    for (const HeadingWord& w : line)
+        text += std::string(w.word) + Blanks(w.blanks);
+    return text;
+}
+
+std::string_view Cell(const GridCells& grid, int row, int column)
+{
+    const auto& cells = grid[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(column) < cells.size()
+               ? std::string_view(cells[static_cast<std::size_t>(column)])
+               : std::string_view();
+}
+
+PrintLine RowLine(const GridCells& grid, int row)
+{
+    PrintLine line{{PrintTab{PrintTabColumn}}};
+    for (int column = 0; column < PrintedColumns; ++column) {
+        if (column > 0)
+            line.items.emplace_back(PrintZone{});
+        line.items.emplace_back(PrintText{std::string(Cell(grid, row, column))});
+    }
+    return line;
+}
+
+} // namespace
+
+std::string GridClipText(const GridCells& cells)
+{
+    std::string text;
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        if (row > 0)
+            text += '\r';
+        for (std::size_t column = 0; column < cells[row].size(); ++column) {
+            if (column > 0)
+                text += '\t';
+            text += cells[row][column];
+        }
+    }
+    return text;
+}
+
+std::string TrajectoryTableFile(const TrajectoryReportTexts& t)
+{
+    const std::array<std::string, 9> header = {
+        Blanks(67) + "CALCOLO DELLA TRAIETTORIA DEL PROIETTILE: " + t.calibind,
+        Blanks(11) + "DATI DEL PROIETTILE",
+        "",
+        "     Marca cartuccia:  " + t.marca,
+        "     Tipo di palla:  " + t.ball,
+        "     Diametro in mm:  " + t.calib + "  (Pollici" + FormatWithMask(t.calibpoll, InchMask)
+            + ")",
+        "     Peso palla grammi:  " + t.peso + "  ( Grani  " + t.pesograni + ")",
+        "     Coefficente aeredinamico (CX):" + t.coae + "    Coefficente balistico (CB):" + t.cb
+            + "    Angolo di sito gradi:" + t.angolo,
+        "",
+    };
+    std::string text;
+    for (const std::string& line : header)
+        text += line + std::string(CrLf);
+    return text + GridClipText(t.grid) + std::string(CrLf);
+}
+
+std::vector<int> PrintedGridRows(std::string_view distmax, std::string_view intervallo,
+                                 int gridRows)
+{
+    const std::optional<double> typedStep = ParseNumber(intervallo);
+    const std::optional<double> maximum = ParseNumber(distmax);
+    if (!typedStep || !maximum)
+        return {};
+    // The table's own rows were laid out with the step rounded once; the printout follows it.
+    const double step = RoundHalfToEven(*typedStep);
+    if (!(step > 0))
+        return {};
+    std::vector<int> rows;
+    for (double i = 1; i <= *maximum + step; i += step) {
+        const double row = RoundHalfToEven(1 + i / step);
+        if (row > gridRows - 1)
+            break; // rows only grow from here on: none of them exists
+        rows.push_back(static_cast<int>(row));
+    }
+    return rows;
+}
+
+PrintDocument TrajectoryPrintout(const TrajectoryReportTexts& t)
+{
+    PrintDocument doc;
+    doc.addLine();
+    doc.addLine();
+    doc.addText(Blanks(39) + "CALCOLO DELLA TRAIETTORIA DEL PROIETTILE:  " + t.calibind);
+    doc.setFont({"Times New Roman", false, 10});
+
+    doc.addLine();
+    doc.addText(Blanks(11) + "Marca cartuccia:  " + t.marca);
+    doc.addText(Blanks(11) + "Tipo di palla:  " + t.ball);
+    doc.addText(Blanks(11) + "Diametro in mm:  " + t.calib + "  (Pollici  "
+                + FormatWithMask(t.calibpoll, InchMask) + ")");
+    doc.addText(Blanks(11) + "Peso palla grammi:  " + t.peso + "  ( Grani:  " + t.pesograni
+                + ")");
+    doc.addText(Blanks(11) + "Coefficente aeredinamico (CX):" + t.coae
+                + "    Coefficente balistico (CB):" + t.cb
+                + "    Angolo di sito gradi:" + t.angolo);
+    doc.addLine();
+
+    doc.addText(Rule());
+    for (const HeadingLine& heading : PrintHeadings)
+        doc.addLine({PrintTab{PrintTabColumn}, PrintText{HeadingText(heading)}});
+    doc.addText(Rule());
+    const int gridRows = static_cast<int>(t.grid.size());
+    for (const int row : PrintedGridRows(t.distmax, t.intervallo, gridRows))
+        doc.entries.emplace_back(RowLine(t.grid, row));
+    doc.addText(Rule());
+    doc.addText(Blanks(8) + "La distanza di azzeramento ottimale è di metri: " + t.gee);
+    return doc;
+}
+
+} // namespace ballistics
