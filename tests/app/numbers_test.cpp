@@ -222,6 +222,9 @@ void NumbersTest::formatWithMask_data()
     QTest::newRow("half, no leading zero") << 0.5 << "###,###.000" << ",500";
     // Grouping in threes whatever the place of the comma; more digits than placeholders all show.
     QTest::newRow("millions") << 1234567.0 << "###,###" << "1.234.567";
+    QTest::newRow("two digits, no point") << 12.0 << "###,###" << "12";
+    QTest::newRow("five digits") << 12345.0 << " ###,##0" << " 12.345";
+    QTest::newRow("two-digit velocity") << 95.44 << " ###,##0.0" << " 95,4";
     QTest::newRow("digits beyond placeholders") << 1234.5678 << ".00" << "1234,57";
     QTest::newRow("no grouping without comma") << 1234567.0 << "0.000" << "1234567,000";
     QTest::newRow("large value") << 1.5e20 << "###,##0.00" << "150.000.000.000.000.000.000,00";
