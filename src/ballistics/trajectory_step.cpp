@@ -110,6 +110,7 @@ GridRow RenderRow(const TrajectoryRow& row, std::string_view poppo)
         FormatWithMask(row.t, " ###,##0.000"),
         FormatWithMask(100 * row.a, " ###,##0.00"),
         FormatWithMask(-row.W, " ###,##0.00"),
+        // The box shows poppo through its mask; the cell renders that shown text once more.
         FormatWithMask(FormatWithMask(poppo, PoppoMask), PoppoMask),
         row.Q ? FormatWithMask(*row.Q, " ###,##0") : std::string(),
     };

@@ -221,6 +221,12 @@ void TrajectoryStepTest::oneRowTable()
     const TrajectoryStep step = CalculateTrajectory(in);
     QCOMPARE(step.rowCount, 3);
     QCOMPARE(int(step.rows.size()), 1);
+    // A pasted negative maximum distance gives no rows: the grid keeps its row count.
+    in.distmax = "-100";
+    const TrajectoryStep none = CalculateTrajectory(in);
+    QVERIFY(none.computed);
+    QVERIFY(!none.rowCount);
+    QVERIFY(none.rows.empty());
     // A zero distance under half a metre has no site-angle time: the offset cannot be computed and
     // its cells stay empty rather than show a stale or infinite value.
     in = RifleEntries();

@@ -184,43 +184,46 @@ void TraiettoriaWindow::onTrattoClicked()
     SetBoxText(m_ui->indic, Custom);
 }
 
-void TraiettoriaWindow::onCommand1Clicked()  // "Cancella dati"
+// What both clearing buttons empty: the table's labels and status, every entry but the
+// atmosphere (reset instead) and every result.
+void TraiettoriaWindow::hideTableLabels()
 {
-    m_ui->Label37->show();
     m_ui->Label36->hide();
-    empty({m_ui->DS});
+    m_ui->Label37->show();
+    empty({m_ui->Label37, m_ui->Label34, m_ui->Label27});
     m_ui->Label18->hide();
-    empty({m_ui->Label34, m_ui->Label39, m_ui->Label25, m_ui->Label37, m_ui->Label27});
     m_ui->Image3->hide();
     m_ui->Image4->hide();
-    m_ui->Label40->hide();
-    cutGrid();
-    empty({m_ui->tempovolo2, m_ui->GEE});
+}
+
+void TraiettoriaWindow::emptyEntriesAndResults()
+{
+    empty({m_ui->GEE});
     SetBoxText(m_ui->angolo, QStringLiteral("0"));
     empty({m_ui->altottica, m_ui->velvento, m_ui->intervallo, m_ui->azzera, m_ui->calibind,
-           m_ui->marca, m_ui->ball, m_ui->distmax, m_ui->Label26, m_ui->Label27, m_ui->itorvel,
+           m_ui->marca, m_ui->ball, m_ui->distmax, m_ui->DS, m_ui->Label26, m_ui->itorvel,
            m_ui->calib, m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto});
     resetAtmosphere();
     emptyCoefficients();
+}
+
+void TraiettoriaWindow::onCommand1Clicked()  // "Cancella dati"
+{
+    hideTableLabels();
+    hideListLabels();
+    cutGrid();
+    empty({m_ui->tempovolo2});
+    emptyEntriesAndResults();
     SetBoxText(m_ui->indic, Prompt);
 }
 
+// "Elenco carabina" and "Elenco pistola": unlike "Cancella dati" they keep the inch and grain
+// texts of an earlier transfer and the site-angle time, and show the labels for the list's texts.
 void TraiettoriaWindow::onListClicked(const QString& listKind)
 {
-    m_ui->Label36->hide();
-    m_ui->Label37->show();
+    hideTableLabels();
     m_ui->Label40->show();
-    empty({m_ui->Label37});
-    m_ui->Image3->hide();
-    m_ui->Image4->hide();
-    m_ui->Label18->hide();
-    empty({m_ui->Label34, m_ui->GEE});
-    SetBoxText(m_ui->angolo, QStringLiteral("0"));
-    empty({m_ui->altottica, m_ui->velvento, m_ui->intervallo, m_ui->azzera, m_ui->calibind,
-           m_ui->marca, m_ui->ball, m_ui->distmax, m_ui->DS, m_ui->Label26, m_ui->Label27,
-           m_ui->itorvel, m_ui->calib, m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto});
-    resetAtmosphere();
-    emptyCoefficients();
+    emptyEntriesAndResults();
     SetBoxText(m_ui->indic, FromList);
     cutGrid();
     m_context.windows.open(listKind);

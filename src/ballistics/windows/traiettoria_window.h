@@ -44,6 +44,8 @@ private:
     void resetAtmosphere();
     void emptyCoefficients();
     void hideListLabels();
+    void hideTableLabels();
+    void emptyEntriesAndResults();
     void cutGrid();
 
     AppContext& m_context;
