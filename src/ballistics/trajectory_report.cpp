@@ -18,10 +18,7 @@ std::string Blanks(std::size_t count)
     return std::string(count, ' ');
 }
 
-std::string Rule()
-{
-    return Blanks(4) + std::string(108, '_');
-}
+constexpr std::size_t RuleLength = 108;
 
 // One heading line of the printout: each word followed by its blanks.
 struct HeadingWord
@@ -56,18 +53,23 @@ std::string_view Cell(const GridCells& grid, int row, int column)
                : std::string_view();
 }
 
-PrintLine RowLine(const GridCells& grid, int row)
+} // namespace
+
+std::string PrintRule(std::size_t underscores)
 {
-    PrintLine line{{PrintTab{PrintTabColumn}}};
-    for (int column = 0; column < PrintedColumns; ++column) {
+    return Blanks(4) + std::string(underscores, '_');
+}
+
+PrintLine GridRowLine(const GridCells& grid, int row, int tabColumn, int columns)
+{
+    PrintLine line{{PrintTab{tabColumn}}};
+    for (int column = 0; column < columns; ++column) {
         if (column > 0)
             line.items.emplace_back(PrintZone{});
         line.items.emplace_back(PrintText{std::string(Cell(grid, row, column))});
     }
     return line;
 }
-
-} // namespace
 
 std::string GridClipText(const GridCells& cells)
 {
@@ -146,14 +148,14 @@ PrintDocument TrajectoryPrintout(const TrajectoryReportTexts& t)
                 + "    Angolo di sito gradi:" + t.angolo);
     doc.addLine();
 
-    doc.addText(Rule());
+    doc.addText(PrintRule(RuleLength));
     for (const HeadingLine& heading : PrintHeadings)
         doc.addLine({PrintTab{PrintTabColumn}, PrintText{HeadingText(heading)}});
-    doc.addText(Rule());
+    doc.addText(PrintRule(RuleLength));
     const int gridRows = static_cast<int>(t.grid.size());
     for (const int row : PrintedGridRows(t.distmax, t.intervallo, gridRows))
-        doc.entries.emplace_back(RowLine(t.grid, row));
-    doc.addText(Rule());
+        doc.entries.emplace_back(GridRowLine(t.grid, row, PrintTabColumn, PrintedColumns));
+    doc.addText(PrintRule(RuleLength));
     doc.addText(Blanks(8) + "La distanza di azzeramento ottimale è di metri: " + t.gee);
     return doc;
 }

@@ -54,6 +54,11 @@ inline constexpr std::string_view TablePrintedStatus = "La tabella è stata invi
 [[nodiscard]] std::vector<int> PrintedGridRows(std::string_view distmax,
                                                std::string_view intervallo, int gridRows);
 
+// Pieces of the table printouts: a rule of 4 blanks and the underscores, and one grid row as a
+// printed line (a tab to the column, the cells from column 0 with a zone advance between them).
+[[nodiscard]] std::string PrintRule(std::size_t underscores);
+[[nodiscard]] PrintLine GridRowLine(const GridCells& grid, int row, int tabColumn, int columns);
+
 // The printout: title in the document's default font, then Times New Roman 10, the data block,
 // the headings, the rows (grid columns 0 to 9) and the optimal zero distance.
 [[nodiscard]] PrintDocument TrajectoryPrintout(const TrajectoryReportTexts& texts);

@@ -60,6 +60,7 @@ using PrintEntry = std::variant<PrintLine, PrintFont>;
 struct PrintDocument
 {
     std::vector<PrintEntry> entries;
+    bool operator==(const PrintDocument&) const = default;
 
     void addLine(std::vector<PrintItem> items = {})
     {

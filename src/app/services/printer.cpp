@@ -127,6 +127,11 @@ PrintOutcome PrintDocumentOn(QPrinter& printer, const QString& name, const Print
     return {true, name, {}};
 }
 
+PrintOutcome PrinterService::printDocument(const PrintDocument&)
+{
+    return {false, {}, QStringLiteral("questa stampante non stampa testi")};
+}
+
 PrintOutcome SystemPrinter::printImage(const QImage& image)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

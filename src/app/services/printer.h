@@ -31,8 +31,8 @@ public:
     virtual PrintOutcome printImage(const QImage& image) = 0;
     // Prints the lines of the document, starting a new page wherever a line would pass the foot
     // of the page; the printer's own paper and margins apply. Each document starts in
-    // DefaultPrintFont().
-    virtual PrintOutcome printDocument(const PrintDocument& document) = 0;
+    // DefaultPrintFont(). A service that prints only pictures refuses it.
+    virtual PrintOutcome printDocument(const PrintDocument& document);
 };
 
 // QPrinter on QPrinterInfo::defaultPrinter().

@@ -2,10 +2,12 @@
 
 #include "app/app_context.h"
 #include "app/quick_bar.h"
+#include "app/services/table_output.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/help_icon.h"
 #include "ballistics/coefficient_step.h"
+#include "ballistics/trajectory_report.h"
 #include "ballistics/trajectory_step.h"
 #include "ui_Traiettoria.h"
 
@@ -63,6 +65,8 @@ TraiettoriaWindow::TraiettoriaWindow(AppContext& context)
             [this] { onListClicked(QStringLiteral("trovapist")); });
     connect(m_ui->Command2, &QPushButton::clicked, this, &TraiettoriaWindow::onCommand2Clicked);
     connect(m_ui->Command4, &QPushButton::clicked, this, &TraiettoriaWindow::onCommand4Clicked);
+    connect(m_ui->Command10, &QPushButton::clicked, this, &TraiettoriaWindow::onCommand10Clicked);
+    connect(m_ui->Command7, &QPushButton::clicked, this, &TraiettoriaWindow::onCommand7Clicked);
     connect(m_ui->Option1, &QRadioButton::clicked, this, [this] {  // "Valori standard"
         SetBoxText(m_ui->alt, QStringLiteral("0"));
         SetBoxText(m_ui->temp, QStringLiteral("20"));
@@ -279,6 +283,46 @@ void TraiettoriaWindow::showTable(const ballistics::TrajectoryStep& step)
         m_ui->Label37->setVisible(shown);
     }
     m_ui->Label18->show();
+}
+
+// The save and the print show their status only once done; a failure leaves the line empty
+// beside its message, not with the notice of an earlier success.
+void TraiettoriaWindow::onCommand10Clicked()  // "SalvaTabella"
+{
+    showStatus({}, nullptr);
+    const ballistics::TrajectoryReportTexts texts = reportTexts();
+    m_ui->griglia->selectAllCells();
+    if (SaveTable(QString::fromUtf8(ballistics::TrajectoryFileName),
+                  ballistics::TrajectoryTableFile(texts), ballistics::GridClipText(texts.grid),
+                  m_context.messages))
+        showStatus(ballistics::TrajectorySavedStatus, m_ui->Image3);
+}
+
+void TraiettoriaWindow::onCommand7Clicked()  // "Stampa Tabella"
+{
+    showStatus({}, nullptr);
+    if (PrintTable(ballistics::TrajectoryPrintout(reportTexts()), m_context.printer,
+                   m_context.messages))
+        showStatus(ballistics::TablePrintedStatus, m_ui->Image4);
+}
+
+ballistics::TrajectoryReportTexts TraiettoriaWindow::reportTexts() const
+{
+    return {.calibind = TextOf(m_ui->calibind), .marca = TextOf(m_ui->marca),
+            .ball = TextOf(m_ui->ball), .calib = TextOf(m_ui->calib),
+            .calibpoll = TextOf(m_ui->calibpoll), .peso = TextOf(m_ui->peso),
+            .pesograni = TextOf(m_ui->pesograni), .coae = TextOf(m_ui->coae),
+            .cb = TextOf(m_ui->cb), .angolo = TextOf(m_ui->angolo), .gee = TextOf(m_ui->GEE),
+            .distmax = TextOf(m_ui->distmax), .intervallo = TextOf(m_ui->intervallo),
+            .grid = GridTexts(*m_ui->griglia)};
+}
+
+// The status line under the table: a text with its icon (Image3 saved, Image4 printed).
+void TraiettoriaWindow::showStatus(std::string_view text, QWidget* icon)
+{
+    SetBoxText(m_ui->Label27, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_ui->Image3->setVisible(icon == m_ui->Image3);
+    m_ui->Image4->setVisible(icon == m_ui->Image4);
 }
 
 void TraiettoriaWindow::takeCartridge(const CartridgeRecord& record,

@@ -10,9 +10,10 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 
 struct AppContext;
-namespace ballistics { struct TrajectoryStep; }
+namespace ballistics { struct TrajectoryReportTexts; struct TrajectoryStep; }
 namespace Ui { class Traiettoria; }
 
 class TraiettoriaWindow final : public QWidget
@@ -39,6 +40,10 @@ private:
     void onCommand2Clicked();  // "Calcola Coeff."
     void onCommand4Clicked();  // "Calcola Traiettoria"
     void showTable(const ballistics::TrajectoryStep& step);
+    void onCommand10Clicked();  // "SalvaTabella"
+    void onCommand7Clicked();   // "Stampa Tabella"
+    [[nodiscard]] ballistics::TrajectoryReportTexts reportTexts() const;
+    void showStatus(std::string_view text, QWidget* icon);
 
     void empty(std::initializer_list<QWidget*> boxes);
     void resetAtmosphere();
