@@ -6,6 +6,7 @@
 
 #include "app/services/print_document.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,27 @@ inline constexpr std::string_view TrajectoryFileName = "Traiettoria.xls";
 inline constexpr std::string_view TrajectorySavedStatus =
     "La tabella è stata salvata nel file: Traiettoria.xls";
 inline constexpr std::string_view TablePrintedStatus = "La tabella è stata inviata alla stampante";
+
+// One projectile's data as the file and the printout show them, every field its box's text.
+struct ProjectileDataTexts
+{
+    std::string marca;
+    std::string ball;
+    std::string calib;
+    std::string calibpoll;  // unmasked inches; masked here
+    std::string peso;
+    std::string pesograni;
+    std::string coae;
+    std::string cb;
+};
+
+enum class ReportStyle { File, Printout };
+
+// The five data lines: brand, bullet type, diameter with inches, mass with grains, then Cx and
+// C.B. followed by cxTail. The file indents them by 5 blanks, the printout by 11.
+[[nodiscard]] std::array<std::string, 5> ProjectileDataLines(const ProjectileDataTexts& texts,
+                                                             ReportStyle style,
+                                                             std::string_view cxTail);
 
 // The file's text (UTF-8): nine header lines each ending in CR LF, then GridClipText of the grid
 // and CR LF.
