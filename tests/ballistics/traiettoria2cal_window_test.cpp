@@ -3,8 +3,18 @@
 #include "app/widgets/result_grid.h"
 #include "ballistics/windows/traiettoria2cal_window.h"
 
+#include "support/read_only_folder.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -12,6 +22,40 @@ const QString Prompt =
     QStringLiteral("Immettere i propri dati o scegliere  un proiettile  dall'elenco");
 const QColor Orange{254, 243, 201};
 const QColor LightBlue{228, 244, 252};
+
+QByteArray B(int count)
+{
+    return QByteArray(count, ' ');
+}
+
+QString Q(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+// The comparison over 50 m: three table rows and one empty row under the headings.
+const QByteArray GridBytes =
+    "  Distanza in metri\t  Caduta in cm P1\t  Caduta in cm P2\t  Velocit\xE0 in m/s P1\t"
+    "  Velocit\xE0 in m/s P2\t  Energia in Kgm P1\t  Energia in Kgm P2\t Scarto di mira cm P1\t"
+    " Scarto di mira cm P2\tIndice TKO P1\tIndice TKO P2\r"
+    " 0\t 0,00\t 0,00\t 850,\t 360,\t 368,37\t 52,86\t- 4,00\t- 4,00\t18,99\t7,42\r"
+    " 25\t- 0,43\t- 2,51\t 831,92\t 330,\t 352,87\t 44,42\t- 1,63\t 6,59\t18,59\t6,80\r"
+    " 50\t- 1,75\t- 10,66\t 814,22\t 302,51\t 338,02\t 37,33\t- 0,15\t 11,54\t18,19\t6,24\r"
+    "\t\t\t\t\t\t\t\t\t\t";
+
+// A working directory of its own for each test that saves.
+struct ScratchFolder
+{
+    ScratchFolder() : previous(QDir::currentPath()) { QDir::setCurrent(folder.path()); }
+    ~ScratchFolder() { QDir::setCurrent(previous); }
+    [[nodiscard]] QByteArray saved() const
+    {
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("Traiettoria2p.xls")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    QTemporaryDir folder;
+    QString previous;
+};
 
 } // namespace
 
@@ -37,8 +81,14 @@ private slots:
     void transferKeepsOldResults();
     void keystrokeRules();
     void otherButtons();
+    void saveComparison();
+    void printComparison();
+    void outputsBeforeAnyTable();
+    void saveIntoReadOnlyFolder();
+    void printWithoutPrinter();
 
 private:
+    void typeAndComputeShortComparison();
     QWidget* control(const char* name) const;
     QLineEdit* box(const char* name) const;
     QString text(const char* name) const;
@@ -416,6 +466,167 @@ void Traiettoria2calWindowTest::otherButtons()
     QVERIFY(m_shell->shown("traiettoria2cal"));
     click("Command3");
     QVERIFY(!m_shell->windows.find("traiettoria2cal"));
+}
+
+void Traiettoria2calWindowTest::typeAndComputeShortComparison()
+{
+    typeComparison();
+    type("distmax", "50");
+    for (const auto& [name, typed] : {std::pair{"calibind", ".308 Win."}, {"marca", "Norma"},
+                                      {"ball", "Oryx"}, {"calibind2", "9 mm Para"},
+                                      {"marca2", "Fiocchi"}, {"ball2", "FMJ"}})
+        type(name, QString::fromUtf8(typed));
+    click("Command2");
+    click("Command4");
+    QCOMPARE(grid()->rows(), 5);
+}
+
+void Traiettoria2calWindowTest::saveComparison()
+{
+    const ScratchFolder scratch;
+    typeAndComputeShortComparison();
+    click("Command10");
+    QCOMPARE(m_shell->messages.lines(), QStringList());
+    const QByteArray expected =
+        B(24) + "CALCOLO DELLA TRAIETTORIA DEI PROIETTILI: .308 Win." + B(3) + "9 mm Para\r\n"
+        "\r\n"
+        + B(11) + "DATI PRIMO PROIETTILE P1\r\n"
+        + B(5) + "Marca cartuccia:  Norma\r\n"
+        + B(5) + "Tipo di palla:  Oryx\r\n"
+        + B(5) + "Diametro in mm:  7,82  (Pollici 0,308)\r\n"
+        + B(5) + "Peso palla grammi:  10  ( Grani  154)\r\n"
+        + B(5) + "Coefficente aeredinamico (CX):0,2965    Coefficente balistico (CB):0,379"
+        + B(2) + "\r\n"
+        "\r\n"
+        + B(11) + "DATI SECONDO PROIETTILE P2\r\n"
+        + B(5) + "Marca cartuccia:  Fiocchi\r\n"
+        + B(5) + "Tipo di palla:  FMJ\r\n"
+        + B(5) + "Diametro in mm:  9,02  (Pollici 0,355)\r\n"
+        + B(5) + "Peso palla grammi:  8  ( Grani  123)\r\n"
+        + B(5) + "Coefficente aeredinamico (CX):0,7219    Coefficente balistico (CB):0,038"
+        + B(2) + "\r\n"
+        "\r\n"
+        + GridBytes + "\r\n";
+    QCOMPARE(scratch.saved(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(GridBytes));
+    QCOMPARE(text("Label27"), "La tabella è stata salvata nel file: Traiettoria2p.xls");
+    QVERIFY(control("Image3")->isVisible());
+    QVERIFY(!control("Image4")->isVisible());
+    // A click into the first calibre empties the status text; the picture stays.
+    click("calib");
+    QCOMPARE(text("Label27"), QString());
+    QVERIFY(control("Image3")->isVisible());
+}
+
+void Traiettoria2calWindowTest::printComparison()
+{
+    typeAndComputeShortComparison();
+    click("Command7");
+    QCOMPARE(m_shell->messages.lines(), QStringList());
+    const QString rule = Q(4) + QString(98, '_');
+    const auto block = [](const char* title, const char* brand, const char* bullet,
+                          const char* diameter, const char* mass, const char* cx) {
+        return QStringList{QString(), Q(11) + title,
+                           Q(11) + "Marca cartuccia:  " + brand,
+                           Q(11) + "Tipo di palla:  " + bullet,
+                           Q(11) + "Diametro in mm:  " + diameter,
+                           Q(11) + "Peso palla grammi:  " + mass,
+                           Q(11) + "Coefficente aeredinamico (CX):" + cx + Q(4)};
+    };
+    const QString tab = QStringLiteral("{tab 9}");
+    const QString zone = QStringLiteral("{zone}");
+    const QStringList expected =
+        QStringList{QString(), QString(),
+                    Q(27) + "CALCOLO DELLA TRAIETTORIA DEI PROIETTILI:  .308 Win." + Q(3)
+                        + "9 mm Para",
+                    "{font Times New Roman, bold off, 10}"}
+        + block("Dati primo Proiettile P1  ", "Norma", "Oryx", "7,82  (Pollici   0,308)",
+                "10  ( Grani:  154)", "0,2965    Coefficente balistico (CB):0,379")
+        + block("Dati secondo Proiettile P2  ", "Fiocchi", "FMJ", "9,02  (Pollici   0,355)",
+                "8  ( Grani:  123)", "0,7219    Coefficente balistico (CB):0,038")
+        + QStringList{
+            QString(), rule,
+            tab + "Dist." + Q(3) + "Caduta" + Q(9) + "Caduta" + Q(11) + "Velocità" + Q(9)
+                + "Velocità" + Q(13) + "Energia" + Q(8) + "Energia" + Q(11) + "Scarto" + Q(12)
+                + "Scarto",
+            tab + " in " + Q(8) + " in " + Q(17) + " in " + Q(19) + " in " + Q(16) + " in "
+                + Q(19) + " in " + Q(17) + "in " + Q(16) + "di mira " + Q(11) + "di mira "
+                + Q(11),
+            tab + "metri" + Q(5) + "cm P1" + Q(10) + "cm P2" + Q(14) + "m/s P1" + Q(10)
+                + "m/s P2" + Q(12) + "Kgm P1" + Q(9) + "Kgm P2." + Q(10) + "cm P1" + Q(13)
+                + "cm P2",
+            rule,
+            tab + " 0" + zone + " 0,00" + zone + " 0,00" + zone + " 850," + zone + " 360," + zone
+                + " 368,37" + zone + " 52,86" + zone + "- 4,00" + zone + "- 4,00",
+            tab + " 25" + zone + "- 0,43" + zone + "- 2,51" + zone + " 831,92" + zone + " 330,"
+                + zone + " 352,87" + zone + " 44,42" + zone + "- 1,63" + zone + " 6,59",
+            tab + " 50" + zone + "- 1,75" + zone + "- 10,66" + zone + " 814,22" + zone
+                + " 302,51" + zone + " 338,02" + zone + " 37,33" + zone + "- 0,15" + zone
+                + " 11,54",
+            rule,
+            Q(8) + "La distanza di azzeramento ottimale è di metri:  P1  168,78 - P2    68,17"};
+    QCOMPARE(m_shell->printer.lastDocument(), expected);
+    QCOMPARE(text("Label27"), "La tabella è stata inviata alla stampante");
+    QVERIFY(control("Image4")->isVisible());
+    QVERIFY(!control("Image3")->isVisible());
+    // The next table calculation takes the notice away, even when refused.
+    type("intervallo", "4");
+    click("Command4");
+    QCOMPARE(text("Label27"), QString());
+    QVERIFY(!control("Image4")->isVisible());
+}
+
+void Traiettoria2calWindowTest::outputsBeforeAnyTable()
+{
+    const ScratchFolder scratch;
+    click("Command10");
+    QVERIFY(scratch.saved().startsWith(B(24) + "CALCOLO DELLA TRAIETTORIA DEI PROIETTILI: "
+                                       + B(3) + "\r\n"));
+    QVERIFY(scratch.saved().contains(B(5) + "Diametro in mm:    (Pollici)\r\n"
+                                     + B(5) + "Peso palla grammi:    ( Grani  )\r\n"));
+    click("Command7");
+    QCOMPARE(m_shell->printer.lastDocument().back(),
+             Q(8) + "La distanza di azzeramento ottimale è di metri:  P1   - P2    ");
+}
+
+// The earlier file stays, the box names the file and the reason, and no notice says "saved".
+void Traiettoria2calWindowTest::saveIntoReadOnlyFolder()
+{
+    const ScratchFolder scratch;
+    typeAndComputeShortComparison();
+    const QString path = QDir(scratch.folder.path()).filePath(QStringLiteral("Traiettoria2p.xls"));
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("tabella di prima\r\n");
+    }
+    click("Command7");
+    {
+        const ReadOnlyFolder readOnly(scratch.folder.path());
+        if (!readOnly.usable())
+            QSKIP("this process can write into any folder");
+        click("Command10");
+    }
+    QCOMPARE(m_shell->messages.lines(),
+             QStringList{"[Salvataggio] Impossibile salvare il file \"" + path + "\": "
+                         + QString::fromLocal8Bit(std::strerror(EACCES)) + ". (exclamation)"});
+    QCOMPARE(scratch.saved(), QByteArray("tabella di prima\r\n"));
+    QCOMPARE(text("Label27"), QString());
+    QVERIFY(!control("Image3")->isVisible());
+    QVERIFY(!control("Image4")->isVisible());
+}
+
+void Traiettoria2calWindowTest::printWithoutPrinter()
+{
+    typeAndComputeShortComparison();
+    m_shell->printer.available = false;
+    click("Command7");
+    QCOMPARE(m_shell->messages.lines(),
+             QStringList{"[Stampa] Impossibile stampare: nessuna stampante predefinita è "
+                         "installata. (exclamation)"});
+    QVERIFY(m_shell->printer.documents.empty());
+    QCOMPARE(text("Label27"), QString());
+    QVERIFY(!control("Image4")->isVisible());
 }
 
 QTEST_MAIN(Traiettoria2calWindowTest)

@@ -2,11 +2,13 @@
 
 #include "app/app_context.h"
 #include "app/quick_bar.h"
+#include "app/services/table_output.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/help_icon.h"
 #include "app/windows/pictures.h"
 #include "ballistics/pair_coefficients.h"
+#include "ballistics/pair_report.h"
 #include "ballistics/pair_table.h"
 #include "ballistics/pair_window_rules.h"
 #include "ui_traiettoria2cal.h"
@@ -60,6 +62,10 @@ Traiettoria2calWindow::Traiettoria2calWindow(AppContext& context)
             &Traiettoria2calWindow::onCommand2Clicked);
     connect(m_ui->Command4, &QPushButton::clicked, this,
             &Traiettoria2calWindow::onCommand4Clicked);
+    connect(m_ui->Command10, &QPushButton::clicked, this,
+            &Traiettoria2calWindow::onCommand10Clicked);
+    connect(m_ui->Command7, &QPushButton::clicked, this,
+            &Traiettoria2calWindow::onCommand7Clicked);
     connect(m_ui->Option1, &QRadioButton::clicked, this, [this] {  // "Valori standard"
         ApplyEffects(*this, PairAtmosphereOption(true), m_context.messages);
     });
@@ -118,17 +124,19 @@ void Traiettoria2calWindow::onCommand11Clicked()  // "Elenco carabina"
     m_context.windows.open(QStringLiteral("Riccomarativa"));
 }
 
+std::string Traiettoria2calWindow::textOf(std::string_view name) const
+{
+    return TextOf(findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+}
+
 ballistics::PairTexts Traiettoria2calWindow::texts() const
 {
     PairTexts in;
-    const auto read = [this](std::string_view name) {
-        return TextOf(findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size()))));
-    };
     for (std::size_t i = 0; i < 2; ++i) {
-        const ProjectileBoxes& boxes = PairBoxes[i];
-        in.projectiles[i] = {read(boxes.calib), read(boxes.peso),  read(boxes.velini),
-                             read(boxes.velfini), read(boxes.tratto), read(boxes.coae),
-                             read(boxes.cok)};
+        const ProjectileBoxes& b = PairBoxes[i];
+        in.projectiles[i] = {textOf(b.calib),   textOf(b.peso), textOf(b.velini),
+                             textOf(b.velfini), textOf(b.tratto), textOf(b.coae),
+                             textOf(b.cok)};
     }
     in.alt = TextOf(m_ui->alt);
     in.temp = TextOf(m_ui->temp);
@@ -137,6 +145,23 @@ ballistics::PairTexts Traiettoria2calWindow::texts() const
     in.intervallo = TextOf(m_ui->intervallo);
     in.altottica = TextOf(m_ui->altottica);
     return in;
+}
+
+ballistics::PairReportTexts Traiettoria2calWindow::reportTexts() const
+{
+    PairReportTexts out;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ProjectileBoxes& b = PairBoxes[i];
+        out.calibind[i] = textOf(b.calibind);
+        out.projectiles[i] = {textOf(b.marca), textOf(b.ball),      textOf(b.calib),
+                              textOf(b.calibpoll), textOf(b.peso), textOf(b.pesograni),
+                              textOf(b.coae),  textOf(b.cb)};
+        out.gee[i] = textOf(b.gee);
+    }
+    out.distmax = TextOf(m_ui->distmax);
+    out.intervallo = TextOf(m_ui->intervallo);
+    out.grid = GridTexts(*m_ui->griglia);
+    return out;
 }
 
 void Traiettoria2calWindow::onCommand2Clicked()  // "Calcola Coeff."
@@ -174,6 +199,32 @@ void Traiettoria2calWindow::showTable(const PairTrajectoryStep& step)
     m_ui->Label18->show();
     m_ui->Label35->show();
     m_ui->Label40->show();
+}
+
+// The save and the print show their status only once done; a failure leaves the line empty
+// beside its message, not with the notice of an earlier success.
+void Traiettoria2calWindow::onCommand10Clicked()  // "SalvaTabella"
+{
+    showStatus({}, nullptr);
+    const PairReportTexts report = reportTexts();
+    m_ui->griglia->selectAllCells();
+    if (SaveTable(QString::fromUtf8(PairFileName.data(), qsizetype(PairFileName.size())),
+                  PairTableFile(report), GridClipText(report.grid), m_context.messages))
+        showStatus(PairSavedStatus, m_ui->Image3);
+}
+
+void Traiettoria2calWindow::onCommand7Clicked()  // "Stampa Tabella"
+{
+    showStatus({}, nullptr);
+    if (PrintTable(PairPrintout(reportTexts()), m_context.printer, m_context.messages))
+        showStatus(TablePrintedStatus, m_ui->Image4);
+}
+
+void Traiettoria2calWindow::showStatus(std::string_view text, QWidget* icon)
+{
+    SetBoxText(m_ui->Label27, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    m_ui->Image3->setVisible(icon == m_ui->Image3);
+    m_ui->Image4->setVisible(icon == m_ui->Image4);
 }
 
 void Traiettoria2calWindow::takeCartridges(const CartridgeRecord& first,

@@ -8,9 +8,16 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 struct AppContext;
-namespace ballistics { struct PairTexts; struct PairTrajectoryStep; enum class ClearReason; }
+namespace ballistics {
+struct PairReportTexts;
+struct PairTexts;
+struct PairTrajectoryStep;
+enum class ClearReason;
+} // namespace ballistics
 namespace Ui { class traiettoria2cal; }
 
 class Traiettoria2calWindow final : public QWidget
@@ -31,7 +38,12 @@ private:
     void onCommand2Clicked();   // "Calcola Coeff."
     void onCommand4Clicked();   // "Calcola Traiettoria"
     void showTable(const ballistics::PairTrajectoryStep& step);
+    void onCommand10Clicked();  // "SalvaTabella"
+    void onCommand7Clicked();   // "Stampa Tabella"
+    void showStatus(std::string_view text, QWidget* icon);
     [[nodiscard]] ballistics::PairTexts texts() const;
+    [[nodiscard]] ballistics::PairReportTexts reportTexts() const;
+    [[nodiscard]] std::string textOf(std::string_view name) const;
 
     AppContext& m_context;
     std::unique_ptr<Ui::traiettoria2cal> m_ui;
