@@ -11,18 +11,9 @@
 namespace ballistics {
 namespace {
 
-constexpr std::string_view Attention = "Attenzione";
 constexpr std::array<std::string_view, 2> CoaeTexts{
     "Bisogna prima calcolare i coefficienti del primo proiettile ",
     "Bisogna prima calcolare i coefficienti del secondo proiettile"};
-constexpr std::string_view DistmaxText = "Bisogna prima indicare la distanza massima";
-constexpr std::string_view AzzeraText = "Bisogna indicare la distanza di azzeramento";
-constexpr std::string_view IntervalloText = "Bisogna indicare l'intervallo di calcolo in metri";
-
-Message Warning(std::string_view text)
-{
-    return {std::string(Attention), std::string(text), Icon::Exclamation};
-}
 
 PairTrajectoryStep Refusal(Effects effects)
 {
@@ -47,9 +38,8 @@ constexpr TableCheck TableChecks[] = {
     {TableEntry::Distmax, ZeroText::Allowed, DistmaxText},
     {TableEntry::Azzera, ZeroText::Allowed, AzzeraText},
     {TableEntry::Intervallo, ZeroText::Allowed, IntervalloText},
-    {TableEntry::MinimumStep, ZeroText::Allowed, "Intervallo minimo consigliato: Metri 5"},
-    {TableEntry::Altottica, ZeroText::Allowed,
-     "Bisogna indicare l'altezza dell'organo di mira rispetto all'asse della canna"},
+    {TableEntry::MinimumStep, ZeroText::Allowed, MinimumStepText},
+    {TableEntry::Altottica, ZeroText::Allowed, AltotticaText},
 };
 
 const std::string& CheckedText(const PairTexts& in, TableEntry entry)
@@ -73,7 +63,7 @@ std::optional<PairTrajectoryStep> FailedCheck(const PairTexts& in)
         if (check.entry == TableEntry::MinimumStep) {
             // A step below 5 m is replaced, and the user presses again.
             if (ParseNumber(text).value_or(0) < 5)
-                return Refusal({Warning(check.text), SetText{"intervallo", "5"}});
+                return Refusal({TableWarning(check.text), SetText{"intervallo", "5"}});
         } else if (auto m = MissingNumberCheck(text, check.text, check.zero, Attention)) {
             return Refusal({*m});
         }
@@ -87,16 +77,16 @@ Message Blame(int projectile, TableFault fault)
 {
     switch (fault) {
     case TableFault::ZeroK:
-        return Warning(CoaeTexts[static_cast<std::size_t>(projectile)]);
+        return TableWarning(CoaeTexts[static_cast<std::size_t>(projectile)]);
     case TableFault::Velocity:
         return PairEntryMessage(projectile, PairEntry::Velini);
     case TableFault::ZeroDistance:
     case TableFault::ZeroDistanceRange:
-        return Warning(AzzeraText);
+        return TableWarning(AzzeraText);
     case TableFault::StepRange:
-        return Warning(IntervalloText);
+        return TableWarning(IntervalloText);
     case TableFault::MaxDistanceRange:
-        return Warning(DistmaxText);
+        return TableWarning(DistmaxText);
     case TableFault::None:
     case TableFault::NotFinite:
         break;

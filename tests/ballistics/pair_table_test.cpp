@@ -17,7 +17,7 @@ QStringList Cells(const PairGridRow& row)
     return out;
 }
 
-const QString Attention = QStringLiteral("[Attenzione] ");
+const QString AttentionTitle = QStringLiteral("[Attenzione] ");
 const QString Exclamation = QStringLiteral(" (exclamation)");
 
 } // namespace
@@ -141,7 +141,7 @@ void PairTableTest::checks_data()
 {
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("effects");
-    const auto warning = [](const char* text) { return Attention + text + Exclamation; };
+    const auto warning = [](const char* text) { return AttentionTitle + text + Exclamation; };
     QTest::newRow("both Cx empty: only the first's message")
         << QStringList{"coae", "", "coae2", ""}
         << QStringList{warning("Bisogna prima calcolare i coefficienti del primo proiettile ")};
@@ -185,9 +185,9 @@ void PairTableTest::entriesTheChecksLetThrough_data()
     const QString missing = QStringLiteral("[Manca Numero] ");
     // Boxes the checks do not read, and values that would divide by zero, name their entry.
     QTest::newRow("a Cx of 0,0000 passes, its K of 0 is refused") << "cok" << "0,00000"
-        << Attention + "Bisogna prima calcolare i coefficienti del primo proiettile " + Exclamation;
+        << AttentionTitle + "Bisogna prima calcolare i coefficienti del primo proiettile " + Exclamation;
     QTest::newRow("second K empty") << "cok2" << ""
-        << Attention + "Bisogna prima calcolare i coefficienti del secondo proiettile" + Exclamation;
+        << AttentionTitle + "Bisogna prima calcolare i coefficienti del secondo proiettile" + Exclamation;
     QTest::newRow("second initial velocity empty") << "velini2" << ""
         << missing + "Bisogna indicare la velocità iniziale del secondo proiettile." + Exclamation;
     QTest::newRow("first mass not a number") << "peso" << "x"
@@ -195,9 +195,9 @@ void PairTableTest::entriesTheChecksLetThrough_data()
     QTest::newRow("second calibre empty") << "calib2" << ""
         << missing + "Bisogna indicare il calibro del secondo proiettile." + Exclamation;
     QTest::newRow("zero distance 0") << "azzera" << "0"
-        << Attention + "Bisogna indicare la distanza di azzeramento" + Exclamation;
+        << AttentionTitle + "Bisogna indicare la distanza di azzeramento" + Exclamation;
     QTest::newRow("maximum distance beyond 16 bits") << "distmax" << "32750"
-        << Attention + "Bisogna prima indicare la distanza massima" + Exclamation;
+        << AttentionTitle + "Bisogna prima indicare la distanza massima" + Exclamation;
 }
 
 void PairTableTest::entriesTheChecksLetThrough()
