@@ -98,6 +98,20 @@ std::array<std::string, 5> ProjectileDataLines(const ProjectileDataTexts& t, Rep
     };
 }
 
+void AddPrintedTable(PrintDocument& doc, const std::vector<std::string>& headings,
+                     const GridCells& grid, std::string_view distmax,
+                     std::string_view intervallo, const PrintedTableLayout& layout)
+{
+    doc.addText(PrintRule(layout.ruleLength));
+    for (const std::string& heading : headings)
+        doc.addLine({PrintTab{layout.tabColumn}, PrintText{heading}});
+    doc.addText(PrintRule(layout.ruleLength));
+    const int gridRows = static_cast<int>(grid.size());
+    for (const int row : PrintedGridRows(distmax, intervallo, gridRows))
+        doc.entries.emplace_back(GridRowLine(grid, row, layout.tabColumn, layout.columns));
+    doc.addText(PrintRule(layout.ruleLength));
+}
+
 std::string GridClipText(const GridCells& cells)
 {
     std::string text;
@@ -160,14 +174,11 @@ PrintDocument TrajectoryPrintout(const TrajectoryReportTexts& t)
         doc.addText(std::move(line));
     doc.addLine();
 
-    doc.addText(PrintRule(RuleLength));
+    std::vector<std::string> headings;
     for (const HeadingLine& heading : PrintHeadings)
-        doc.addLine({PrintTab{PrintTabColumn}, PrintText{HeadingText(heading)}});
-    doc.addText(PrintRule(RuleLength));
-    const int gridRows = static_cast<int>(t.grid.size());
-    for (const int row : PrintedGridRows(t.distmax, t.intervallo, gridRows))
-        doc.entries.emplace_back(GridRowLine(t.grid, row, PrintTabColumn, PrintedColumns));
-    doc.addText(PrintRule(RuleLength));
+        headings.push_back(HeadingText(heading));
+    AddPrintedTable(doc, headings, t.grid, t.distmax, t.intervallo,
+                    {RuleLength, PrintTabColumn, PrintedColumns});
     doc.addText(Blanks(8) + "La distanza di azzeramento ottimale è di metri: " + t.gee);
     return doc;
 }

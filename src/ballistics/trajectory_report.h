@@ -81,6 +81,18 @@ enum class ReportStyle { File, Printout };
 [[nodiscard]] std::string PrintRule(std::size_t underscores);
 [[nodiscard]] PrintLine GridRowLine(const GridCells& grid, int row, int tabColumn, int columns);
 
+// The table block of a printout: a rule, the heading lines each after a tab to tabColumn, a rule,
+// the grid rows that PrintedGridRows picks (columns 0 to columns - 1), and a rule.
+struct PrintedTableLayout
+{
+    std::size_t ruleLength;
+    int tabColumn;
+    int columns;
+};
+void AddPrintedTable(PrintDocument& document, const std::vector<std::string>& headings,
+                     const GridCells& grid, std::string_view distmax,
+                     std::string_view intervallo, const PrintedTableLayout& layout);
+
 // The printout: title in the document's default font, then Times New Roman 10, the data block,
 // the headings, the rows (grid columns 0 to 9) and the optimal zero distance.
 [[nodiscard]] PrintDocument TrajectoryPrintout(const TrajectoryReportTexts& texts);
