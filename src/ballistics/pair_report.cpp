@@ -77,16 +77,12 @@ PrintDocument PairPrintout(const PairReportTexts& t)
     }
     doc.addLine();
 
-    doc.addText(PrintRule(RuleLength));
-    for (const std::span<const HeadingItem> heading :
-         {std::span<const HeadingItem>(HeadingLine1), std::span<const HeadingItem>(HeadingLine2),
-          std::span<const HeadingItem>(HeadingLine3)})
-        doc.addLine({PrintTab{PrintTabColumn}, PrintText{HeadingText(heading)}});
-    doc.addText(PrintRule(RuleLength));
-    const int gridRows = static_cast<int>(t.grid.size());
-    for (const int row : PrintedGridRows(t.distmax, t.intervallo, gridRows))
-        doc.entries.emplace_back(GridRowLine(t.grid, row, PrintTabColumn, PrintedColumns));
-    doc.addText(PrintRule(RuleLength));
+    std::vector<std::string> headings;
+    for (const std::span<const HeadingItem> line :
+         {std::span(HeadingLine1), std::span(HeadingLine2), std::span(HeadingLine3)})
+        headings.push_back(HeadingText(line));
+    AddPrintedTable(doc, headings, t.grid, t.distmax, t.intervallo,
+                    {RuleLength, PrintTabColumn, PrintedColumns});
     doc.addText(Blanks(8) + "La distanza di azzeramento ottimale è di metri:  " + "P1  " + t.gee[0]
                 + " - P2  " + "  " + t.gee[1]);
     return doc;
