@@ -49,24 +49,9 @@ std::optional<TrajectoryStep> FailedCheck(const TrajectoryEntries& in)
 // check message says what to put right.
 Message Blame(TableFault fault)
 {
-    switch (fault) {
-    case TableFault::ZeroK:
-        return TableWarning(CoaeText);
-    case TableFault::Velocity:
-        return {std::string(MissingNumberTitle), "Bisogna indicare la velocità iniziale.",
-                Icon::Exclamation};
-    case TableFault::ZeroDistance:
-    case TableFault::ZeroDistanceRange:
-        return TableWarning(AzzeraText);
-    case TableFault::StepRange:
-        return TableWarning(IntervalloText);
-    case TableFault::MaxDistanceRange:
-        return TableWarning(DistmaxText);
-    case TableFault::None:
-    case TableFault::NotFinite:
-        break;
-    }
-    return CannotCalculate();
+    return TableFaultMessage(fault, TableWarning(CoaeText),
+                             {std::string(MissingNumberTitle),
+                              "Bisogna indicare la velocità iniziale.", Icon::Exclamation});
 }
 
 AngleLabels LabelsFor(const std::string& angle)
@@ -85,6 +70,27 @@ std::string PoppoText(const std::optional<double>& offset, const std::string& an
 }
 
 } // namespace
+
+Message TableFaultMessage(TableFault fault, const Message& zeroK, const Message& velocity)
+{
+    switch (fault) {
+    case TableFault::ZeroK:
+        return zeroK;
+    case TableFault::Velocity:
+        return velocity;
+    case TableFault::ZeroDistance:
+    case TableFault::ZeroDistanceRange:
+        return TableWarning(AzzeraText);
+    case TableFault::StepRange:
+        return TableWarning(IntervalloText);
+    case TableFault::MaxDistanceRange:
+        return TableWarning(DistmaxText);
+    case TableFault::None:
+    case TableFault::NotFinite:
+        break;
+    }
+    return CannotCalculate();
+}
 
 Message TableWarning(std::string_view text)
 {

@@ -31,6 +31,12 @@ inline constexpr std::string_view AltotticaText =
 // A table check's message: the text under the title Attention, with the exclamation icon.
 [[nodiscard]] Message TableWarning(std::string_view text);
 
+// Why the model refused a table, as the entry to blame names it: its check's message for the
+// common entries, zeroK and velocity (the window's own) for K′ and V0, otherwise the box for a
+// result that cannot be computed.
+[[nodiscard]] Message TableFaultMessage(TableFault fault, const Message& zeroK,
+                                        const Message& velocity);
+
 inline constexpr int TrajectoryColumns = 11;
 using GridRow = std::array<std::string, TrajectoryColumns>;
 
