@@ -75,23 +75,8 @@ std::optional<PairTrajectoryStep> FailedCheck(const PairTexts& in)
 // check message says what to put right.
 Message Blame(int projectile, TableFault fault)
 {
-    switch (fault) {
-    case TableFault::ZeroK:
-        return TableWarning(CoaeTexts[static_cast<std::size_t>(projectile)]);
-    case TableFault::Velocity:
-        return PairEntryMessage(projectile, PairEntry::Velini);
-    case TableFault::ZeroDistance:
-    case TableFault::ZeroDistanceRange:
-        return TableWarning(AzzeraText);
-    case TableFault::StepRange:
-        return TableWarning(IntervalloText);
-    case TableFault::MaxDistanceRange:
-        return TableWarning(DistmaxText);
-    case TableFault::None:
-    case TableFault::NotFinite:
-        break;
-    }
-    return CannotCalculate();
+    return TableFaultMessage(fault, TableWarning(CoaeTexts[static_cast<std::size_t>(projectile)]),
+                             PairEntryMessage(projectile, PairEntry::Velini));
 }
 
 struct Projectile
