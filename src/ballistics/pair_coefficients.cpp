@@ -243,15 +243,14 @@ Effects CalculatePairCoefficients(const PairTexts& in)
         for (std::size_t i = 0; i < 2; ++i)
             out.push_back(SetText{std::string(PairBoxes[i].*box), value(pair[i].c)});
     };
-    write(&ProjectileBoxes::calibpoll, [](const Coefficients& c) { return NumberToText(c.inches); });
-    write(&ProjectileBoxes::pesograni, [](const Coefficients& c) { return NumberToText(c.grains); });
-    write(&ProjectileBoxes::coae, [](const Coefficients& c) { return NumberToText(*c.cx); });
-    write(&ProjectileBoxes::cok, [](const Coefficients& c) { return NumberToText(*c.k); });
-    write(&ProjectileBoxes::cb, [](const Coefficients& c) { return TextOrEmpty(c.ballistic); });
-    write(&ProjectileBoxes::itorvel,
-          [](const Coefficients& c) { return TextOrEmpty(c.formFactor); });
-    write(&ProjectileBoxes::ds,
-          [](const Coefficients& c) { return TextOrEmpty(c.sectionalDensity); });
+    using C = Coefficients;
+    write(&ProjectileBoxes::calibpoll, [](const C& c) { return NumberToText(c.inches); });
+    write(&ProjectileBoxes::pesograni, [](const C& c) { return NumberToText(c.grains); });
+    write(&ProjectileBoxes::coae, [](const C& c) { return NumberToText(*c.cx); });
+    write(&ProjectileBoxes::cok, [](const C& c) { return NumberToText(*c.k); });
+    write(&ProjectileBoxes::cb, [](const C& c) { return TextOrEmpty(c.ballistic); });
+    write(&ProjectileBoxes::itorvel, [](const C& c) { return TextOrEmpty(c.formFactor); });
+    write(&ProjectileBoxes::ds, [](const C& c) { return TextOrEmpty(c.sectionalDensity); });
     return out;
 }
 

@@ -50,7 +50,8 @@ std::string PairTableFile(const PairReportTexts& t)
                                                      "DATI SECONDO PROIETTILE P2"};
     for (std::size_t i = 0; i < 2; ++i) {
         text += Blanks(11) + std::string(titles[i]) + std::string(CrLf);
-        for (const std::string& line : ProjectileDataLines(t.projectiles[i], ReportStyle::File, "  "))
+        for (const std::string& line :
+             ProjectileDataLines(t.projectiles[i], ReportStyle::File, "  "))
             text += line + std::string(CrLf);
         text += CrLf;
     }

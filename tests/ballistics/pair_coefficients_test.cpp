@@ -105,34 +105,44 @@ void PairCoefficientsTest::checks_data()
         << QStringList{missing("Bisogna indicare la velocità finale del secondo proiettile.")};
     // The velocity relations empty that projectile's final velocity.
     QTest::newRow("first same text") << QStringList{"velfini", "850"}
-        << QStringList{wrong("La velocità iniziale del primo proiettile è uguale alla velocità finale."),
+        << QStringList{wrong("La velocità iniziale del primo proiettile è uguale alla velocità "
+                             "finale."),
                        "velfini = "};
     QTest::newRow("second same text") << QStringList{"velfini2", "360"}
         << QStringList{wrong("La velocità iniziale del secondo è uguale alla velocità finale."),
                        "velfini2 = "};
     QTest::newRow("first final 9,99") << QStringList{"velfini", "9,99"}
-        << QStringList{wrong("Velocità finale del primo proiettile troppo bassa per un corretto calcolo."),
+        << QStringList{wrong("Velocità finale del primo proiettile troppo bassa per un corretto "
+                             "calcolo."),
                        "velfini = "};
     QTest::newRow("second final 9") << QStringList{"velfini2", "9"}
-        << QStringList{wrong("Velocità finale del secondo proiettile troppo bassa per un corretto calcolo."),
+        << QStringList{wrong("Velocità finale del secondo proiettile troppo bassa per un "
+                             "corretto calcolo."),
                        "velfini2 = "};
     QTest::newRow("first final above initial") << QStringList{"velfini", "851"}
-        << QStringList{wrong("La velocità finale del primo proiettile è maggiore della velocità iniziale."),
+        << QStringList{wrong("La velocità finale del primo proiettile è maggiore della velocità "
+                             "iniziale."),
                        "velfini = "};
     QTest::newRow("second final above initial") << QStringList{"velfini2", "361"}
-        << QStringList{wrong("La velocità finale del secondo proiettile è maggiore della velocità iniziale."),
+        << QStringList{wrong("La velocità finale del secondo proiettile è maggiore della "
+                             "velocità iniziale."),
                        "velfini2 = "};
     // The stretch: missing, "0", then 1 m or less.
     QTest::newRow("first stretch empty") << QStringList{"tratto", ""}
-        << QStringList{missing("Proiettile N°1 Bisogna indicare la lunghezza del tratto preso in considerazione.")};
+        << QStringList{missing("Proiettile N°1 Bisogna indicare la lunghezza del tratto preso in "
+                               "considerazione.")};
     QTest::newRow("second stretch 0") << QStringList{"tratto2", "0"}
-        << QStringList{missing("Proiettile N°2 Bisogna indicare la lunghezza del tratto preso in considerazione.")};
+        << QStringList{missing("Proiettile N°2 Bisogna indicare la lunghezza del tratto preso in "
+                               "considerazione.")};
     QTest::newRow("first stretch 00") << QStringList{"tratto", "00"}
-        << QStringList{missing("Proiettile N°1 Tratto preso in considerazione troppo breve (uguale o inferiore a m 1).")};
+        << QStringList{missing("Proiettile N°1 Tratto preso in considerazione troppo breve "
+                               "(uguale o inferiore a m 1).")};
     QTest::newRow("second stretch 1,0") << QStringList{"tratto2", "1,0"}
-        << QStringList{missing("Proiettile N°2 Tratto preso in considerazione troppo breve (uguale o inferiore a m 1).")};
+        << QStringList{missing("Proiettile N°2 Tratto preso in considerazione troppo breve "
+                               "(uguale o inferiore a m 1).")};
     QTest::newRow("first stretch 0,5") << QStringList{"tratto", "0,5"}
-        << QStringList{missing("Proiettile N°1 Tratto preso in considerazione troppo breve (uguale o inferiore a m 1).")};
+        << QStringList{missing("Proiettile N°1 Tratto preso in considerazione troppo breve "
+                               "(uguale o inferiore a m 1).")};
     // The shared atmosphere accepts "0".
     QTest::newRow("altitude empty") << QStringList{"alt", ""}
         << QStringList{missing("Bisogna indicare l'altitudine s.l.m..")};

@@ -161,7 +161,8 @@ void PairTableTest::checks_data()
     QTest::newRow("step 4,9") << QStringList{"intervallo", "4,9"}
         << QStringList{warning("Intervallo minimo consigliato: Metri 5"), "intervallo = 5"};
     QTest::newRow("sight height empty") << QStringList{"altottica", ""}
-        << QStringList{warning("Bisogna indicare l'altezza dell'organo di mira rispetto all'asse della canna")};
+        << QStringList{warning("Bisogna indicare l'altezza dell'organo di mira rispetto all'asse "
+                               "della canna")};
 }
 
 void PairTableTest::checks()
@@ -185,9 +186,11 @@ void PairTableTest::entriesTheChecksLetThrough_data()
     const QString missing = QStringLiteral("[Manca Numero] ");
     // Boxes the checks do not read, and values that would divide by zero, name their entry.
     QTest::newRow("a Cx of 0,0000 passes, its K of 0 is refused") << "cok" << "0,00000"
-        << AttentionTitle + "Bisogna prima calcolare i coefficienti del primo proiettile " + Exclamation;
+        << AttentionTitle + "Bisogna prima calcolare i coefficienti del primo proiettile "
+               + Exclamation;
     QTest::newRow("second K empty") << "cok2" << ""
-        << AttentionTitle + "Bisogna prima calcolare i coefficienti del secondo proiettile" + Exclamation;
+        << AttentionTitle + "Bisogna prima calcolare i coefficienti del secondo proiettile"
+               + Exclamation;
     QTest::newRow("second initial velocity empty") << "velini2" << ""
         << missing + "Bisogna indicare la velocità iniziale del secondo proiettile." + Exclamation;
     QTest::newRow("first mass not a number") << "peso" << "x"
