@@ -4,7 +4,6 @@
 
 #include "app/app_context.h"
 #include "app/fonts.h"
-#include "app/numbers.h"
 #include "app/services/messages.h"
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
@@ -71,12 +70,11 @@ int FillLargestTable(ResultGrid& grid)
     std::vector<QStringList> rows;
     rows.reserve(table.rows.size());
     for (const ballistics::TrajectoryRow& row : table.rows) {
-        const ballistics::GridRow cells =
-            ballistics::RenderRow(row, row.P ? NumberToText(*row.P) : std::string());
+        const ballistics::GridRow cells = ballistics::RenderRow(row, row.P);
         QStringList texts;
         texts.reserve(ballistics::TrajectoryColumns);
         for (const std::string& cell : cells)
-            texts.append(QString::fromStdString(cell));
+            texts.append(QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size())));
         rows.push_back(std::move(texts));
     }
     grid.setRows(table.N);

@@ -62,11 +62,13 @@ AngleLabels LabelsFor(const std::string& angle)
     return angle > "0" ? AngleLabels::Show : AngleLabels::Keep;
 }
 
-std::string PoppoText(const std::optional<double>& offset, const std::string& angle)
+// The site-angle offset as poppo holds it: forced to 0 for a level shot, nothing where it could
+// not be computed.
+std::optional<double> ShownOffset(const std::optional<double>& offset, const std::string& angle)
 {
     if (angle == "0" || angle.empty())
-        return "0";
-    return offset ? NumberToText(*offset) : std::string();
+        return 0.0;
+    return offset;
 }
 
 } // namespace
@@ -97,7 +99,7 @@ Message TableWarning(std::string_view text)
     return {std::string(Attention), std::string(text), Icon::Exclamation};
 }
 
-GridRow RenderRow(const TrajectoryRow& row, std::string_view poppo)
+GridRow RenderRow(const TrajectoryRow& row, const std::optional<double>& offset)
 {
     return {
         FormatWithMask(row.x, " ###,##0"),
@@ -109,8 +111,8 @@ GridRow RenderRow(const TrajectoryRow& row, std::string_view poppo)
         FormatWithMask(row.t, " ###,##0.000"),
         FormatWithMask(100 * row.a, " ###,##0.00"),
         FormatWithMask(-row.W, " ###,##0.00"),
-        // The box shows poppo through its mask; the cell renders that shown text once more.
-        FormatWithMask(FormatWithMask(poppo, PoppoMask), PoppoMask),
+        // The text of poppo through its own mask: rendering the shown text again changes nothing.
+        offset ? FormatWithMask(*offset, PoppoMask) : std::string(),
         row.Q ? FormatWithMask(*row.Q, " ###,##0") : std::string(),
     };
 }
@@ -155,12 +157,10 @@ TrajectoryStep CalculateTrajectory(const TrajectoryEntries& in)
         step.effects.push_back(SetText{"tempovolo2", NumberToText(table.tz)});
         step.rowCount = table.N;
         step.rows.reserve(table.rows.size());
-        std::string poppo;
-        for (const TrajectoryRow& row : table.rows) {
-            poppo = PoppoText(row.P, in.angolo);
-            step.rows.push_back(RenderRow(row, poppo));
-        }
-        step.effects.push_back(SetText{"poppo", poppo});
+        for (const TrajectoryRow& row : table.rows)
+            step.rows.push_back(RenderRow(row, ShownOffset(row.P, in.angolo)));
+        const std::optional<double> last = ShownOffset(table.rows.back().P, in.angolo);
+        step.effects.push_back(SetText{"poppo", last ? NumberToText(*last) : std::string()});
     }
     step.angleLabels = LabelsFor(in.angolo);
     step.effects.push_back(SetText{"riangolo", in.angolo});

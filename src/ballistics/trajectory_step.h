@@ -71,8 +71,8 @@ struct TrajectoryStep
 
 [[nodiscard]] TrajectoryStep CalculateTrajectory(const TrajectoryEntries& in);
 
-// The eleven cells of a table row. poppo is the text of the box that holds the row's site-angle
-// offset; column 9 shows it through that box's mask. An empty Q shows an empty cell.
-[[nodiscard]] GridRow RenderRow(const TrajectoryRow& row, std::string_view poppo);
+// The eleven cells of a table row. offset is the site-angle offset as the box poppo holds it;
+// column 9 shows it through that box's mask, and nothing for no offset, as does column 10 for no Q.
+[[nodiscard]] GridRow RenderRow(const TrajectoryRow& row, const std::optional<double>& offset);
 
 } // namespace ballistics

@@ -6,6 +6,7 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/help_icon.h"
+#include "app/windows/pictures.h"
 #include "ballistics/coefficient_step.h"
 #include "ballistics/trajectory_report.h"
 #include "ballistics/trajectory_step.h"
@@ -48,6 +49,7 @@ TraiettoriaWindow::TraiettoriaWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::Traiettoria>())
 {
     m_ui->setupUi(this);
+    setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
     QFont title = m_ui->Label15->font();
@@ -270,8 +272,9 @@ void TraiettoriaWindow::showTable(const ballistics::TrajectoryStep& step)
     for (const ballistics::GridRow& row : step.rows) {
         QStringList cells;
         cells.reserve(ballistics::TrajectoryColumns);
+        // Rendered numbers are plain ASCII, so the cheaper conversion is exact.
         for (const std::string& cell : row)
-            cells.append(QString::fromStdString(cell));
+            cells.append(QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size())));
         rows.push_back(std::move(cells));
     }
     grid.setTexts(1, rows);
