@@ -45,6 +45,7 @@ Traiettoria2calWindow::Traiettoria2calWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::traiettoria2cal>())
 {
     m_ui->setupUi(this);
+    setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
     for (QLabel* label : {m_ui->Label15, m_ui->Label7, m_ui->Label8, m_ui->Label28, m_ui->Label29})
