@@ -41,6 +41,7 @@ private slots:
     void closeVelocitiesResetOnlyTheirProjectile();
     void zeroThatPassesTheChecks_data();
     void zeroThatPassesTheChecks();
+    void oneProjectilesFailureLeavesTheOther();
 };
 
 void PairCoefficientsTest::workedExample()
@@ -225,6 +226,20 @@ void PairCoefficientsTest::zeroThatPassesTheChecks()
     PairTexts in = Entries();
     Box(in, box) = text.toStdString();
     QCOMPARE(Shown(CalculatePairCoefficients(in)), QStringList{message});
+}
+
+void PairCoefficientsTest::oneProjectilesFailureLeavesTheOther()
+{
+    // A calibre so large against the mass that Cx shows 0,0000: K is 0, so the second's time of
+    // flight, C.B. and form factor cannot be computed and their boxes are emptied, not left
+    // stale; the first projectile's results are all written.
+    PairTexts in = Entries();
+    in.projectiles[1].calib = "20000";
+    QCOMPARE(Shown(CalculatePairCoefficients(in)),
+             (QStringList{"calibpoll = 0,308", "calibpoll2 = 787,402", "pesograni = 154",
+                          "pesograni2 = 123", "coae = 0,2965", "coae2 = 0,0000",
+                          "cok = 0,00086", "cok2 = 0,00000", "cb = 0,379", "cb2 = ",
+                          "itorvel = 0,52164", "itorvel2 = ", "DS1 = 0,234", "DS2 = 0,000"}));
 }
 
 QTEST_APPLESS_MAIN(PairCoefficientsTest)
