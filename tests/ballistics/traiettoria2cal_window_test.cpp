@@ -298,7 +298,6 @@ void Traiettoria2calWindowTest::clickIntoSecondCalibre()
     typeComparison();
     click("Command2");
     click("Command4");
-    m_shell->windows.close("traiettoria2cal");
     click("calib2");
     QCOMPARE(text("DS1"), QString());
     QCOMPARE(text("DS2"), QString());
