@@ -33,6 +33,7 @@ class NoPrinter final : public PrinterService
 {
 public:
     PrintOutcome printImage(const QImage&) override { return {}; }
+    PrintOutcome printDocument(const PrintDocument&) override { return {}; }
 };
 
 // Resident and peak resident memory of the process, in kB.

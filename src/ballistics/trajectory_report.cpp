@@ -53,6 +53,16 @@ std::string_view Cell(const GridCells& grid, int row, int column)
                : std::string_view();
 }
 
+ProjectileDataTexts DataOf(const TrajectoryReportTexts& t)
+{
+    return {t.marca, t.ball, t.calib, t.calibpoll, t.peso, t.pesograni, t.coae, t.cb};
+}
+
+std::string AngleTail(const TrajectoryReportTexts& t)
+{
+    return "    Angolo di sito gradi:" + t.angolo;
+}
+
 } // namespace
 
 std::string PrintRule(std::size_t underscores)
@@ -69,6 +79,37 @@ PrintLine GridRowLine(const GridCells& grid, int row, int tabColumn, int columns
         line.items.emplace_back(PrintText{std::string(Cell(grid, row, column))});
     }
     return line;
+}
+
+std::array<std::string, 5> ProjectileDataLines(const ProjectileDataTexts& t, ReportStyle style,
+                                               std::string_view cxTail)
+{
+    const bool file = style == ReportStyle::File;
+    const std::string indent = Blanks(file ? 5 : 11);
+    return {
+        indent + "Marca cartuccia:  " + t.marca,
+        indent + "Tipo di palla:  " + t.ball,
+        indent + "Diametro in mm:  " + t.calib + (file ? "  (Pollici" : "  (Pollici  ")
+            + FormatWithMask(t.calibpoll, InchMask) + ")",
+        indent + "Peso palla grammi:  " + t.peso + (file ? "  ( Grani  " : "  ( Grani:  ")
+            + t.pesograni + ")",
+        indent + "Coefficente aeredinamico (CX):" + t.coae + "    Coefficente balistico (CB):"
+            + t.cb + std::string(cxTail),
+    };
+}
+
+void AddPrintedTable(PrintDocument& doc, const std::vector<std::string>& headings,
+                     const GridCells& grid, std::string_view distmax,
+                     std::string_view intervallo, const PrintedTableLayout& layout)
+{
+    doc.addText(PrintRule(layout.ruleLength));
+    for (const std::string& heading : headings)
+        doc.addLine({PrintTab{layout.tabColumn}, PrintText{heading}});
+    doc.addText(PrintRule(layout.ruleLength));
+    const int gridRows = static_cast<int>(grid.size());
+    for (const int row : PrintedGridRows(distmax, intervallo, gridRows))
+        doc.entries.emplace_back(GridRowLine(grid, row, layout.tabColumn, layout.columns));
+    doc.addText(PrintRule(layout.ruleLength));
 }
 
 std::string GridClipText(const GridCells& cells)
@@ -88,22 +129,14 @@ std::string GridClipText(const GridCells& cells)
 
 std::string TrajectoryTableFile(const TrajectoryReportTexts& t)
 {
-    const std::array<std::string, 9> header = {
-        Blanks(67) + "CALCOLO DELLA TRAIETTORIA DEL PROIETTILE: " + t.calibind,
-        Blanks(11) + "DATI DEL PROIETTILE",
-        "",
-        "     Marca cartuccia:  " + t.marca,
-        "     Tipo di palla:  " + t.ball,
-        "     Diametro in mm:  " + t.calib + "  (Pollici" + FormatWithMask(t.calibpoll, InchMask)
-            + ")",
-        "     Peso palla grammi:  " + t.peso + "  ( Grani  " + t.pesograni + ")",
-        "     Coefficente aeredinamico (CX):" + t.coae + "    Coefficente balistico (CB):" + t.cb
-            + "    Angolo di sito gradi:" + t.angolo,
-        "",
-    };
     std::string text;
-    for (const std::string& line : header)
+    for (const std::string& line :
+         {Blanks(67) + "CALCOLO DELLA TRAIETTORIA DEL PROIETTILE: " + t.calibind,
+          Blanks(11) + "DATI DEL PROIETTILE", std::string()})
         text += line + std::string(CrLf);
+    for (const std::string& line : ProjectileDataLines(DataOf(t), ReportStyle::File, AngleTail(t)))
+        text += line + std::string(CrLf);
+    text += CrLf;
     return text + GridClipText(t.grid) + std::string(CrLf);
 }
 
@@ -137,25 +170,15 @@ PrintDocument TrajectoryPrintout(const TrajectoryReportTexts& t)
     doc.setFont({"Times New Roman", false, 10});
 
     doc.addLine();
-    doc.addText(Blanks(11) + "Marca cartuccia:  " + t.marca);
-    doc.addText(Blanks(11) + "Tipo di palla:  " + t.ball);
-    doc.addText(Blanks(11) + "Diametro in mm:  " + t.calib + "  (Pollici  "
-                + FormatWithMask(t.calibpoll, InchMask) + ")");
-    doc.addText(Blanks(11) + "Peso palla grammi:  " + t.peso + "  ( Grani:  " + t.pesograni
-                + ")");
-    doc.addText(Blanks(11) + "Coefficente aeredinamico (CX):" + t.coae
-                + "    Coefficente balistico (CB):" + t.cb
-                + "    Angolo di sito gradi:" + t.angolo);
+    for (std::string& line : ProjectileDataLines(DataOf(t), ReportStyle::Printout, AngleTail(t)))
+        doc.addText(std::move(line));
     doc.addLine();
 
-    doc.addText(PrintRule(RuleLength));
+    std::vector<std::string> headings;
     for (const HeadingLine& heading : PrintHeadings)
-        doc.addLine({PrintTab{PrintTabColumn}, PrintText{HeadingText(heading)}});
-    doc.addText(PrintRule(RuleLength));
-    const int gridRows = static_cast<int>(t.grid.size());
-    for (const int row : PrintedGridRows(t.distmax, t.intervallo, gridRows))
-        doc.entries.emplace_back(GridRowLine(t.grid, row, PrintTabColumn, PrintedColumns));
-    doc.addText(PrintRule(RuleLength));
+        headings.push_back(HeadingText(heading));
+    AddPrintedTable(doc, headings, t.grid, t.distmax, t.intervallo,
+                    {RuleLength, PrintTabColumn, PrintedColumns});
     doc.addText(Blanks(8) + "La distanza di azzeramento ottimale è di metri: " + t.gee);
     return doc;
 }

@@ -6,6 +6,7 @@
 
 #include "app/services/print_document.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,27 @@ inline constexpr std::string_view TrajectorySavedStatus =
     "La tabella è stata salvata nel file: Traiettoria.xls";
 inline constexpr std::string_view TablePrintedStatus = "La tabella è stata inviata alla stampante";
 
+// One projectile's data as the file and the printout show them, every field its box's text.
+struct ProjectileDataTexts
+{
+    std::string marca;
+    std::string ball;
+    std::string calib;
+    std::string calibpoll;  // unmasked inches; masked here
+    std::string peso;
+    std::string pesograni;
+    std::string coae;
+    std::string cb;
+};
+
+enum class ReportStyle { File, Printout };
+
+// The five data lines: brand, bullet type, diameter with inches, mass with grains, then Cx and
+// C.B. followed by cxTail. The file indents them by 5 blanks, the printout by 11.
+[[nodiscard]] std::array<std::string, 5> ProjectileDataLines(const ProjectileDataTexts& texts,
+                                                             ReportStyle style,
+                                                             std::string_view cxTail);
+
 // The file's text (UTF-8): nine header lines each ending in CR LF, then GridClipText of the grid
 // and CR LF.
 [[nodiscard]] std::string TrajectoryTableFile(const TrajectoryReportTexts& texts);
@@ -58,6 +80,18 @@ inline constexpr std::string_view TablePrintedStatus = "La tabella è stata invi
 // printed line (a tab to the column, the cells from column 0 with a zone advance between them).
 [[nodiscard]] std::string PrintRule(std::size_t underscores);
 [[nodiscard]] PrintLine GridRowLine(const GridCells& grid, int row, int tabColumn, int columns);
+
+// The table block of a printout: a rule, the heading lines each after a tab to tabColumn, a rule,
+// the grid rows that PrintedGridRows picks (columns 0 to columns - 1), and a rule.
+struct PrintedTableLayout
+{
+    std::size_t ruleLength;
+    int tabColumn;
+    int columns;
+};
+void AddPrintedTable(PrintDocument& document, const std::vector<std::string>& headings,
+                     const GridCells& grid, std::string_view distmax,
+                     std::string_view intervallo, const PrintedTableLayout& layout);
 
 // The printout: title in the document's default font, then Times New Roman 10, the data block,
 // the headings, the rows (grid columns 0 to 9) and the optimal zero distance.

@@ -6,16 +6,7 @@
 namespace ballistics {
 namespace {
 
-constexpr std::string_view Attention = "Attenzione";
 constexpr std::string_view CoaeText = "Bisogna prima calcolare i coefficienti";
-constexpr std::string_view DistmaxText = "Bisogna prima indicare la distanza massima";
-constexpr std::string_view AzzeraText = "Bisogna indicare la distanza di azzeramento";
-constexpr std::string_view IntervalloText = "Bisogna indicare l'intervallo di calcolo in metri";
-
-Message Warning(std::string_view text)
-{
-    return {std::string(Attention), std::string(text), Icon::Exclamation};
-}
 
 TrajectoryStep Refusal(Effects effects)
 {
@@ -42,17 +33,14 @@ std::optional<TrajectoryStep> FailedCheck(const TrajectoryEntries& in)
             return Refusal({*m});
     }
     if (ParseNumber(in.intervallo).value_or(0) < 5)
-        return Refusal({Warning("Intervallo minimo consigliato: Metri 5"),
+        return Refusal({TableWarning(MinimumStepText),
                         SetText{"intervallo", "5"}});
     if (auto m = MissingNumberCheck(in.velvento,
                                     "Bisogna indicare la velocità del vento. Per informazioni "
                                     "cliccare sul relativo pulsante. ",
                                     ZeroText::Allowed, Attention))
         return Refusal({*m});
-    if (auto m = MissingNumberCheck(in.altottica,
-                                    "Bisogna indicare l'altezza dell'organo di mira rispetto "
-                                    "all'asse della canna",
-                                    ZeroText::Allowed, Attention))
+    if (auto m = MissingNumberCheck(in.altottica, AltotticaText, ZeroText::Allowed, Attention))
         return Refusal({*m});
     return std::nullopt;
 }
@@ -61,24 +49,9 @@ std::optional<TrajectoryStep> FailedCheck(const TrajectoryEntries& in)
 // check message says what to put right.
 Message Blame(TableFault fault)
 {
-    switch (fault) {
-    case TableFault::ZeroK:
-        return Warning(CoaeText);
-    case TableFault::Velocity:
-        return {std::string(MissingNumberTitle), "Bisogna indicare la velocità iniziale.",
-                Icon::Exclamation};
-    case TableFault::ZeroDistance:
-    case TableFault::ZeroDistanceRange:
-        return Warning(AzzeraText);
-    case TableFault::StepRange:
-        return Warning(IntervalloText);
-    case TableFault::MaxDistanceRange:
-        return Warning(DistmaxText);
-    case TableFault::None:
-    case TableFault::NotFinite:
-        break;
-    }
-    return CannotCalculate();
+    return TableFaultMessage(fault, TableWarning(CoaeText),
+                             {std::string(MissingNumberTitle),
+                              "Bisogna indicare la velocità iniziale.", Icon::Exclamation});
 }
 
 AngleLabels LabelsFor(const std::string& angle)
@@ -99,6 +72,32 @@ std::optional<double> ShownOffset(const std::optional<double>& offset, const std
 }
 
 } // namespace
+
+Message TableFaultMessage(TableFault fault, const Message& zeroK, const Message& velocity)
+{
+    switch (fault) {
+    case TableFault::ZeroK:
+        return zeroK;
+    case TableFault::Velocity:
+        return velocity;
+    case TableFault::ZeroDistance:
+    case TableFault::ZeroDistanceRange:
+        return TableWarning(AzzeraText);
+    case TableFault::StepRange:
+        return TableWarning(IntervalloText);
+    case TableFault::MaxDistanceRange:
+        return TableWarning(DistmaxText);
+    case TableFault::None:
+    case TableFault::NotFinite:
+        break;
+    }
+    return CannotCalculate();
+}
+
+Message TableWarning(std::string_view text)
+{
+    return {std::string(Attention), std::string(text), Icon::Exclamation};
+}
 
 GridRow RenderRow(const TrajectoryRow& row, const std::optional<double>& offset)
 {

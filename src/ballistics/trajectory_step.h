@@ -18,6 +18,25 @@ inline constexpr std::string_view GeeMask = "###,###.00";
 inline constexpr std::string_view Tempovolo2Mask = "###,##0.000";
 inline constexpr std::string_view PoppoMask = "###,##0.0";
 
+// The check texts that the table steps of both trajectory windows show, each titled Attention.
+inline constexpr std::string_view Attention = "Attenzione";
+inline constexpr std::string_view DistmaxText = "Bisogna prima indicare la distanza massima";
+inline constexpr std::string_view AzzeraText = "Bisogna indicare la distanza di azzeramento";
+inline constexpr std::string_view IntervalloText =
+    "Bisogna indicare l'intervallo di calcolo in metri";
+inline constexpr std::string_view MinimumStepText = "Intervallo minimo consigliato: Metri 5";
+inline constexpr std::string_view AltotticaText =
+    "Bisogna indicare l'altezza dell'organo di mira rispetto all'asse della canna";
+
+// A table check's message: the text under the title Attention, with the exclamation icon.
+[[nodiscard]] Message TableWarning(std::string_view text);
+
+// Why the model refused a table, as the entry to blame names it: its check's message for the
+// common entries, zeroK and velocity (the window's own) for K′ and V0, otherwise the box for a
+// result that cannot be computed.
+[[nodiscard]] Message TableFaultMessage(TableFault fault, const Message& zeroK,
+                                        const Message& velocity);
+
 inline constexpr int TrajectoryColumns = 11;
 using GridRow = std::array<std::string, TrajectoryColumns>;
 

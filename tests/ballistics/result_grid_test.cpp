@@ -119,9 +119,13 @@ void ResultGridTest::bulkWritesStopAtTheLastRow()
     QCOMPARE(m_grid->text(2, 0), "a");
     QCOMPARE(m_grid->text(3, 2), "f");
     QCOMPARE(m_grid->rows(), 4);
+    m_grid->setBackground(3, 1, QColor(254, 243, 201));
+    m_grid->setBackground(2, 1, QColor(254, 243, 201));
     m_grid->clearRows(3);
     QCOMPARE(m_grid->text(3, 2), QString());
+    QCOMPARE(m_grid->background(3, 1), QColor());
     QCOMPARE(m_grid->text(2, 0), "a");
+    QCOMPARE(m_grid->background(2, 1), QColor(254, 243, 201));
 }
 
 QTEST_MAIN(ResultGridTest)

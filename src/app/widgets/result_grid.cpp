@@ -118,8 +118,10 @@ public:
     void clearRows(int firstRow)
     {
         firstRow = std::max(firstRow, 0);
-        for (int row = firstRow; row < rows(); ++row)
+        for (int row = firstRow; row < rows(); ++row) {
             m_rows[static_cast<std::size_t>(row)].texts.clear();
+            m_rows[static_cast<std::size_t>(row)].backgrounds.clear();
+        }
         if (firstRow < rows())
             changed(firstRow, rows() - 1, 0, m_columns - 1);
     }

@@ -33,7 +33,7 @@ public:
     void setText(int row, int column, const QString& text);
     // Rows firstRow, firstRow + 1, ... at once, each a list of its cells from column 0.
     void setTexts(int firstRow, const std::vector<QStringList>& rowTexts);
-    // Empties the cells of rows firstRow to the last one.
+    // Empties the cells of rows firstRow to the last one and gives them the grid's background.
     void clearRows(int firstRow);
 
     [[nodiscard]] QColor background(int row, int column) const;
