@@ -6,7 +6,7 @@
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
-#include "app/windows/pictures.h"
+#include "app/widgets/pictures.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "app/help/help_window.h"
 
-#include "app/help/click_label.h"
+#include "app/widgets/click_label.h"
 #include "app/help/help_look.h"
 #include "app/help/help_text.h"
 #include "app/help/pictures.h"

@@ -4,7 +4,7 @@
 #include "app/help/help_text.h"
 #include "app/help/pictures.h"
 #include "app/services/window_registry.h"
-#include "app/windows/pictures.h"
+#include "app/widgets/pictures.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -4,26 +4,18 @@
 // control, with the program's own arrow-and-question-mark pointer. A click opens the window's help
 // window; ConnectHelpIcons gives each icon its tooltip and target from the table of help icons.
 
-#include <QLabel>
+#include "app/widgets/click_label.h"
 
 class WindowRegistry;
 
-class HelpIcon : public QLabel
+class HelpIcon : public ClickLabel
 {
     Q_OBJECT
 public:
     explicit HelpIcon(QWidget* parent = nullptr);
 
-signals:
-    void clicked();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-
-private:
-    bool m_pressedInside = false;
 };
 
 // The pointer shown over help icons and help topics.

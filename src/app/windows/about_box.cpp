@@ -1,7 +1,7 @@
 #include "app/windows/about_box.h"
 
 #include "app/services/messages.h"
-#include "app/windows/pictures.h"
+#include "app/widgets/pictures.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "app/app_context.h"
 #include "app/services/messages.h"
 #include "app/services/window_registry.h"
-#include "app/windows/pictures.h"
+#include "app/widgets/pictures.h"
 #include "ui_barra.h"
 
 #include <utility>

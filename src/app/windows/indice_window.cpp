@@ -4,7 +4,7 @@
 #include "app/quick_bar.h"
 #include "app/services/window_registry.h"
 #include "app/windows/about_box.h"
-#include "app/windows/pictures.h"
+#include "app/widgets/pictures.h"
 #include "ui_Indice.h"
 
 #include <QMenuBar>

@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/services/window_registry.h"
-#include "app/windows/pictures.h"
+#include "app/widgets/pictures.h"
 #include "ui_inizio.h"
 
 #include <QTimer>

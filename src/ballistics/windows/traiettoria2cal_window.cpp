@@ -6,7 +6,7 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/help_icon.h"
-#include "app/windows/pictures.h"
+#include "app/widgets/pictures.h"
 #include "ballistics/pair_coefficients.h"
 #include "ballistics/pair_report.h"
 #include "ballistics/pair_table.h"

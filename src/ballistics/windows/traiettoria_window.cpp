@@ -6,14 +6,12 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/help_icon.h"
-#include "app/windows/pictures.h"
+#include "app/widgets/pictures.h"
 #include "ballistics/coefficient_step.h"
 #include "ballistics/trajectory_report.h"
 #include "ballistics/trajectory_step.h"
 #include "ui_Traiettoria.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -33,16 +31,6 @@ const char* const Headings[ballistics::TrajectoryColumns] = {
     "  Scarto ang.sito cm",   " Dist.azz. ang.sito m",
 };
 
-QPixmap Picture(const QString& path, QSize size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
-}
-
 } // namespace
 
 TraiettoriaWindow::TraiettoriaWindow(AppContext& context)
@@ -55,8 +43,8 @@ TraiettoriaWindow::TraiettoriaWindow(AppContext& context)
     QFont title = m_ui->Label15->font();
     title.setPointSizeF(9.75);
     m_ui->Label15->setFont(title);
-    m_ui->Image3->setPixmap(Picture(QStringLiteral(":/images/spreadsheet.svg"), QSize(32, 32)));
-    m_ui->Image4->setPixmap(Picture(QStringLiteral(":/images/printer.svg"), QSize(32, 32)));
+    ShowPicture(*m_ui->Image3, QStringLiteral(":/images/spreadsheet.svg"));
+    ShowPicture(*m_ui->Image4, QStringLiteral(":/images/printer.svg"));
     setUpGrid();
     connectClearOnClick();
 

@@ -1,4 +1,4 @@
-#include "app/windows/pictures.h"
+#include "app/widgets/pictures.h"
 
 #include <QLabel>
 #include <QPainter>

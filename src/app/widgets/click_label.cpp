@@ -1,4 +1,4 @@
-#include "app/help/click_label.h"
+#include "app/widgets/click_label.h"
 
 #include <QMouseEvent>
 
