@@ -12,7 +12,6 @@
 #include "ballistics/trajectory_step.h"
 #include "ui_Traiettoria.h"
 
-
 namespace {
 
 const QString Custom = QStringLiteral("Dati immessi personalizzati ");
