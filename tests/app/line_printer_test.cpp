@@ -4,6 +4,7 @@
 #include "app/services/table_output.h"
 
 #include "support/recording_services.h"
+#include "support/window_driver.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -44,15 +45,6 @@ PrintDocument LinesDocument(int lines)
     for (int i = 0; i < lines; ++i)
         doc.addLine({PrintTab{8}, PrintText{std::to_string(i)}, PrintZone{}, PrintText{"- 4,00"}});
     return doc;
-}
-
-int PdfPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QString pdf = QString::fromLatin1(file.readAll());
-    return int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ballistics/windows/traiettoria2cal_window.h"
 
 #include "support/read_only_folder.h"
+#include "support/window_driver.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -117,10 +118,7 @@ void Traiettoria2calWindowTest::cleanup()
 
 QWidget* Traiettoria2calWindowTest::control(const char* name) const
 {
-    QWidget* found = m_window->findChild<QWidget*>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return FindControl(*m_window, name);
 }
 
 QLineEdit* Traiettoria2calWindowTest::box(const char* name) const
@@ -142,15 +140,13 @@ ResultGrid* Traiettoria2calWindowTest::grid() const
 
 void Traiettoria2calWindowTest::click(const char* name)
 {
-    QWidget* target = control(name);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    ClickControl(*m_window, name);
 }
 
 // As a user does it: a click into the box (its click rule runs), then the keys.
 void Traiettoria2calWindowTest::type(const char* name, const QString& text)
 {
-    click(name);
-    QTest::keyClicks(box(name), text);
+    TypeInto(*m_window, name, text);
 }
 
 void Traiettoria2calWindowTest::typeComparison()

@@ -5,6 +5,7 @@
 #include "ballistics/windows/traiettoria_window.h"
 #include "support/read_only_folder.h"
 #include "support/recording_services.h"
+#include "support/window_driver.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -109,10 +110,7 @@ void TraiettoriaOutputTest::cleanup()
 
 QWidget* TraiettoriaOutputTest::control(const char* name) const
 {
-    QWidget* found = m_window->findChild<QWidget*>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return FindControl(*m_window, name);
 }
 
 QLabel* TraiettoriaOutputTest::label(const char* name) const
@@ -127,13 +125,12 @@ ResultGrid* TraiettoriaOutputTest::grid() const
 
 void TraiettoriaOutputTest::click(const char* name)
 {
-    QTest::mouseClick(control(name), Qt::LeftButton);
+    ClickControl(*m_window, name);
 }
 
 void TraiettoriaOutputTest::type(const char* name, const QString& text)
 {
-    click(name);
-    QTest::keyClicks(control(name), text);
+    TypeInto(*m_window, name, text);
 }
 
 void TraiettoriaOutputTest::typeAndComputeRifleCase()

@@ -7,6 +7,7 @@
 #include "app/widgets/result_grid.h"
 #include "ballistics/windows/traiettoria_window.h"
 #include "support/recording_services.h"
+#include "support/window_driver.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -112,10 +113,7 @@ void TraiettoriaWindowTest::cleanup()
 
 QWidget* TraiettoriaWindowTest::control(const char* name) const
 {
-    QWidget* found = m_window->findChild<QWidget*>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
+    return FindControl(*m_window, name);
 }
 
 QLineEdit* TraiettoriaWindowTest::box(const char* name) const
@@ -135,14 +133,13 @@ ResultGrid* TraiettoriaWindowTest::grid() const
 
 void TraiettoriaWindowTest::click(const char* name)
 {
-    QTest::mouseClick(control(name), Qt::LeftButton);
+    ClickControl(*m_window, name);
 }
 
 // As a user does it: a click into the box (its ClearOnClick set runs), then the keys.
 void TraiettoriaWindowTest::type(const char* name, const QString& text)
 {
-    click(name);
-    QTest::keyClicks(box(name), text);
+    TypeInto(*m_window, name, text);
 }
 
 void TraiettoriaWindowTest::typeRifleCase()

@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/services/printer.h"
+#include "support/window_driver.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -49,15 +50,6 @@ TrajectoryReportTexts Table(int distance, int step)
     }
     t.grid.push_back(std::vector<std::string>(11));
     return t;
-}
-
-int PdfPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QString pdf = QString::fromLatin1(file.readAll());
-    return int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
 } // namespace
