@@ -3,12 +3,11 @@
 // process (this executable with --child), so that loading the libraries and fonts counts.
 
 #include "app/app_context.h"
-#include "app/fonts.h"
+#include "app/program_setup.h"
 #include "app/services/messages.h"
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
-#include "app/widgets/pictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,11 +65,7 @@ private:
 int RunChild(int argc, char* argv[], bool untilMainMenu)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pendravo"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    RegisterFontSubstitutions();
-    InstallItalianTranslations();
-    QApplication::setWindowIcon(ProgramIcon());
+    SetUpApplication();
 
     SystemMessages messages;
     SystemPrinter printer;

@@ -1,7 +1,7 @@
 // Writes a PNG of every window kind into the folder given as the first argument, offscreen.
 
 #include "app/app_context.h"
-#include "app/fonts.h"
+#include "app/program_setup.h"
 #include "app/services/messages.h"
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
@@ -34,8 +34,7 @@ public:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    RegisterFontSubstitutions();
-    InstallItalianTranslations();
+    SetUpApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(folder);
 
