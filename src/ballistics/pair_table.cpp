@@ -102,15 +102,8 @@ std::variant<Projectile, Message> ProjectileTable(const PairTexts& in, int proje
         return PairEntryMessage(projectile, PairEntry::Peso);
     if (!calibre)
         return PairEntryMessage(projectile, PairEntry::Calib);
-    const TrajectoryInputs inputs{
-        .k = *k,
-        .v0 = *v0,
-        .mass = *mass,
-        .sightHeight = ParseNumber(in.altottica).value_or(0),
-        .zeroDistance = ParseNumber(in.azzera).value_or(0),
-        .step = ParseNumber(in.intervallo).value_or(0),
-        .maxDistance = ParseNumber(in.distmax).value_or(0),
-    };
+    const TrajectoryInputs inputs =
+        SharedTableInputs(*k, *v0, *mass, in.altottica, in.azzera, in.intervallo, in.distmax);
     TrajectoryOutcome outcome = TrajectoryTable(inputs);
     if (outcome.fault != TableFault::None)
         return Blame(projectile, outcome.fault);

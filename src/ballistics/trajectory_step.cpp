@@ -117,6 +117,21 @@ GridRow RenderRow(const TrajectoryRow& row, const std::optional<double>& offset)
     };
 }
 
+TrajectoryInputs SharedTableInputs(double k, double v0, double mass, std::string_view altottica,
+                                   std::string_view azzera, std::string_view intervallo,
+                                   std::string_view distmax)
+{
+    return {
+        .k = k,
+        .v0 = v0,
+        .mass = mass,
+        .sightHeight = ParseNumber(altottica).value_or(0),
+        .zeroDistance = ParseNumber(azzera).value_or(0),
+        .step = ParseNumber(intervallo).value_or(0),
+        .maxDistance = ParseNumber(distmax).value_or(0),
+    };
+}
+
 TrajectoryStep CalculateTrajectory(const TrajectoryEntries& in)
 {
     if (std::optional<TrajectoryStep> refused = FailedCheck(in))
@@ -132,18 +147,11 @@ TrajectoryStep CalculateTrajectory(const TrajectoryEntries& in)
         return Refusal({Message{std::string(MissingNumberTitle),
                                 "Bisogna indicare il peso della palla.", Icon::Exclamation}});
 
-    const TrajectoryInputs inputs{
-        .k = *k,
-        .v0 = *v0,
-        .mass = *mass,
-        .sightHeight = ParseNumber(in.altottica).value_or(0),
-        .zeroDistance = ParseNumber(in.azzera).value_or(0),
-        .step = ParseNumber(in.intervallo).value_or(0),
-        .maxDistance = ParseNumber(in.distmax).value_or(0),
-        .wind = ParseNumber(in.velvento).value_or(0),
-        // An angle that is not a number counts as 0.
-        .angle = ParseNumber(in.angolo).value_or(0),
-    };
+    TrajectoryInputs inputs =
+        SharedTableInputs(*k, *v0, *mass, in.altottica, in.azzera, in.intervallo, in.distmax);
+    inputs.wind = ParseNumber(in.velvento).value_or(0);
+    // An angle that is not a number counts as 0.
+    inputs.angle = ParseNumber(in.angolo).value_or(0);
     const TrajectoryOutcome outcome = TrajectoryTable(inputs, Tempovolo2Mask);
     if (outcome.fault != TableFault::None)
         return Refusal({Blame(outcome.fault)});

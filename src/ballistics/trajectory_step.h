@@ -55,6 +55,14 @@ struct TrajectoryEntries
     std::string angolo;
 };
 
+// The table entries both table windows share, read without a check: a text that is not a number
+// counts as 0 and is refused by the table's own checks.
+[[nodiscard]] TrajectoryInputs SharedTableInputs(double k, double v0, double mass,
+                                                 std::string_view altottica,
+                                                 std::string_view azzera,
+                                                 std::string_view intervallo,
+                                                 std::string_view distmax);
+
 // What the step does to the site-angle labels Label36 and Label37.
 enum class AngleLabels { Show, Hide, Keep };
 
