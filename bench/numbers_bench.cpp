@@ -1,6 +1,6 @@
 // Cost per call of the number text functions that every box write and read goes through.
 
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "ballistics/air_density.h"
 
-#include "app/numbers.h"
-#include "app/units.h"
+#include "core/numbers.h"
+#include "core/units.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // list's imperial figures in metric units, each as plain number text. A figure that is empty or
 // not a number leaves its box as it is.
 
-#include "app/effects.h"
+#include "core/effects.h"
 #include "database/records.h"
 
 namespace ballistics {

@@ -1,8 +1,8 @@
 #include "ballistics/coefficient_step.h"
 
-#include "app/checks.h"
-#include "app/numbers.h"
 #include "ballistics/air_density.h"
+#include "core/checks.h"
+#include "core/numbers.h"
 
 #include <cmath>
 #include <optional>

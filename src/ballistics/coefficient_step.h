@@ -4,7 +4,7 @@
 // writes the projectile's coefficients. A failed check shows its message and writes only what
 // that check resets.
 
-#include "app/effects.h"
+#include "core/effects.h"
 
 #include <string>
 #include <string_view>

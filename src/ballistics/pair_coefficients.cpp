@@ -1,9 +1,9 @@
 #include "ballistics/pair_coefficients.h"
 
-#include "app/checks.h"
-#include "app/numbers.h"
 #include "ballistics/air_density.h"
 #include "ballistics/coefficient_step.h"
+#include "core/checks.h"
+#include "core/numbers.h"
 
 #include <cmath>
 #include <optional>

@@ -4,8 +4,8 @@
 // box by box, and the atmosphere they share, then writes each projectile's coefficients worked
 // with one air density. A failed check shows its message and writes only what it resets.
 
-#include "app/effects.h"
 #include "ballistics/pair_boxes.h"
+#include "core/effects.h"
 
 #include <string_view>
 

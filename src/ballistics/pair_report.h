@@ -4,8 +4,8 @@
 // "Traiettoria2p.xls" and the printout. Both take the texts that the boxes and the grid show at
 // that moment; nothing is recomputed and no box is tested.
 
-#include "app/services/print_document.h"
 #include "ballistics/trajectory_report.h"
+#include "core/print_document.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 #include "ballistics/pair_table.h"
 
-#include "app/checks.h"
-#include "app/numbers.h"
-#include "app/units.h"
 #include "ballistics/pair_coefficients.h"
+#include "core/checks.h"
+#include "core/numbers.h"
+#include "core/units.h"
 
 #include <cmath>
 #include <variant>

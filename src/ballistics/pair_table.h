@@ -4,9 +4,9 @@
 // each projectile's table with the coefficients shown and renders the comparative rows, the
 // first projectile's cells orange and the second's light blue.
 
-#include "app/effects.h"
 #include "ballistics/pair_boxes.h"
 #include "ballistics/trajectory_step.h"
+#include "core/effects.h"
 
 #include <array>
 #include <optional>

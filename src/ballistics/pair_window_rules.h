@@ -4,7 +4,7 @@
 // constant tables: the click-to-clear sets differ between the two projectiles and are kept as
 // the window always had them.
 
-#include "app/effects.h"
+#include "core/effects.h"
 #include "database/records.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "ballistics/trajectory_report.h"
 
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 #include <array>
 #include <optional>

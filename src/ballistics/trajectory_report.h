@@ -4,7 +4,7 @@
 // "Traiettoria.xls" and the printout. All of them take the texts that the boxes and the grid
 // show at that moment; nothing is recomputed and no box is tested.
 
-#include "app/services/print_document.h"
+#include "core/print_document.h"
 
 #include <array>
 #include <string>

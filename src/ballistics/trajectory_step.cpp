@@ -1,7 +1,7 @@
 #include "ballistics/trajectory_step.h"
 
-#include "app/checks.h"
-#include "app/numbers.h"
+#include "core/checks.h"
+#include "core/numbers.h"
 
 namespace ballistics {
 namespace {

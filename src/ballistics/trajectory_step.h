@@ -3,8 +3,8 @@
 // "Calcola Traiettoria" of the trajectory window: checks the table entries, then computes the
 // table with the coefficients shown and renders every grid row as the cells show it.
 
-#include "app/effects.h"
 #include "ballistics/trajectory_table.h"
+#include "core/effects.h"
 
 #include <array>
 #include <optional>

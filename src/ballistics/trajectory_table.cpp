@@ -1,8 +1,8 @@
 #include "ballistics/trajectory_table.h"
 
-#include "app/numbers.h"
-#include "app/units.h"
 #include "ballistics/air_density.h"
+#include "core/numbers.h"
+#include "core/units.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "app/fonts.h"
-#include "app/services/print_document.h"
 #include "app/services/printer.h"
 #include "app/services/table_output.h"
+#include "core/print_document.h"
 
 #include "support/recording_services.h"
 #include "support/window_driver.h"

@@ -1,6 +1,6 @@
-#include "app/numbers.h"
 #include "ballistics/air_density.h"
 #include "ballistics/trajectory_table.h"
+#include "core/numbers.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "app/numbers.h"
 #include "ballistics/coefficient_step.h"
+#include "core/numbers.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 // The worked comparison of a rifle and a pistol bullet, as the boxes of the two-projectile window
 // hold it, and each effect as the window then shows it.
 
-#include "app/numbers.h"
 #include "ballistics/coefficient_step.h"
 #include "ballistics/pair_boxes.h"
 #include "ballistics/pair_coefficients.h"
 #include "ballistics/trajectory_step.h"
+#include "core/numbers.h"
 
 #include <QStringList>
 

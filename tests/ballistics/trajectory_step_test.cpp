@@ -1,6 +1,6 @@
 #include "ballistics/trajectory_step.h"
 
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "search_lists.h"
 
-#include "app/numbers.h"
+#include "core/numbers.h"
 #include "csv_table.h"
 #include "g1.h"
 

@@ -8,7 +8,7 @@
 #include "csv_table.h"
 #include "g1.h"
 
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 #include <iostream>
 #include <string>

@@ -11,7 +11,7 @@
 
 #include "csv_table.h"
 
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 #include <QCoreApplication>
 #include <QFile>

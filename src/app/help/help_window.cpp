@@ -1,10 +1,10 @@
 #include "app/help/help_window.h"
 
-#include "app/widgets/click_label.h"
 #include "app/help/help_look.h"
 #include "app/help/help_text.h"
 #include "app/help/pictures.h"
 #include "app/services/window_registry.h"
+#include "app/widgets/click_label.h"
 #include "app/widgets/help_icon.h"
 
 #include <QLabel>

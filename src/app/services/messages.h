@@ -3,7 +3,7 @@
 // The program's one kind of message box. Windows raise every message through a MessageService
 // so that tests can record them and script the answers.
 
-#include "app/effects.h"
+#include "core/effects.h"
 
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };

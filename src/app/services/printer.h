@@ -3,7 +3,7 @@
 // The default printer, used without a dialog, for window images and for text printouts. A
 // failure comes back as a value: the caller shows it, and never a success notice.
 
-#include "app/services/print_document.h"
+#include "core/print_document.h"
 
 #include <QString>
 

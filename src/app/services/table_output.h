@@ -10,11 +10,7 @@
 
 class MessageService;
 class PrinterService;
-class ResultGrid;
 struct PrintDocument;
-
-// The displayed text of every cell, [row][column], the heading row first.
-[[nodiscard]] std::vector<std::vector<std::string>> GridTexts(const ResultGrid& grid);
 
 // Puts the grid's text on the clipboard, then writes the file (a name relative to the working
 // directory, replaced without asking). True when the file was written; otherwise an exclamation

@@ -4,6 +4,8 @@
 // the others, destroyed with its contents when closed. Windows never own each other; the registry
 // owns them all and ends the program when the last shown window closes.
 
+#include "core/twips.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -73,12 +75,6 @@ private:
     std::map<QString, QPointer<QWidget>> m_windows;
     QuitFunction m_quit;
 };
-
-// Twips to logical pixels, 15 to a pixel.
-[[nodiscard]] constexpr int tw(int twips)
-{
-    return (twips >= 0 ? twips + 7 : twips - 7) / 15;
-}
 
 // Moves a frame just enough to lie on the available screen (it never grows or shrinks).
 [[nodiscard]] QRect KeptOnScreen(const QRect& frame, const QRect& screen);

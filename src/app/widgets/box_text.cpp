@@ -1,7 +1,7 @@
 #include "app/widgets/box_text.h"
 
-#include "app/numbers.h"
 #include "app/services/messages.h"
+#include "core/numbers.h"
 
 #include <QAbstractButton>
 #include <QLabel>

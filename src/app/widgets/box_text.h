@@ -7,7 +7,7 @@
 // edits re-render themselves on every change of their text (typing included); labels are
 // rendered when written.
 
-#include "app/effects.h"
+#include "core/effects.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "app/widgets/entry_box.h"
 
-#include "app/key_rules.h"
+#include "core/key_rules.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "app/widgets/result_grid.h"
 
-#include "app/services/window_registry.h"
+#include "core/twips.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -323,4 +323,16 @@ QString ResultGrid::selectionText() const
         }
     }
     return out;
+}
+
+std::vector<std::vector<std::string>> GridTexts(const ResultGrid& grid)
+{
+    std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(grid.rows()));
+    for (int row = 0; row < grid.rows(); ++row) {
+        auto& texts = cells[static_cast<std::size_t>(row)];
+        texts.reserve(static_cast<std::size_t>(grid.columns()));
+        for (int column = 0; column < grid.columns(); ++column)
+            texts.push_back(grid.text(row, column).toStdString());
+    }
+    return cells;
 }

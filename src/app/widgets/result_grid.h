@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class ResultGridModel;
@@ -56,3 +57,7 @@ private:
     int m_selectionBottom = -1; // the selection runs from (0, 0); -1: nothing selected
     int m_selectionRight = -1;
 };
+
+// The displayed text of every cell, [row][column], the heading row first: what the table files,
+// the clipboard and the printouts take, as plain data.
+[[nodiscard]] std::vector<std::vector<std::string>> GridTexts(const ResultGrid& grid);

@@ -3,8 +3,8 @@
 #include "app/app_context.h"
 #include "app/quick_bar.h"
 #include "app/services/window_registry.h"
-#include "app/windows/about_box.h"
 #include "app/widgets/pictures.h"
+#include "app/windows/about_box.h"
 #include "ui_Indice.h"
 
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 // Built only by the calc_has_no_qt test, which passes when this file fails to compile: the
 // calculation library must not see Qt.
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "app/checks.h"
+#include "core/checks.h"
 
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 std::optional<Message> MissingNumberCheck(std::string_view entry, std::string_view text,
                                           ZeroText zero, std::string_view title)

@@ -1,4 +1,4 @@
-#include "app/services/print_document.h"
+#include "core/print_document.h"
 
 #include <cmath>
 #include <sstream>

@@ -3,7 +3,7 @@
 // The shared input checks. A calculation checks its entries in a fixed order and stops at the
 // first failure, whose message is the only effect.
 
-#include "app/effects.h"
+#include "core/effects.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/effects.h"
+#include "core/effects.h"
 
 namespace {
 
