@@ -17,6 +17,10 @@ const char* IconName(Icon icon)
 struct Describer
 {
     std::string operator()(const SetText& set) const { return set.control + " = " + set.text; }
+    std::string operator()(const SetVisible& set) const
+    {
+        return set.control + (set.visible ? " shown" : " hidden");
+    }
     std::string operator()(const Message& message) const
     {
         return "[" + message.title + "] " + message.text + " (" + IconName(message.icon) + ")";

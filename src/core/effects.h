@@ -16,6 +16,14 @@ struct SetText
     bool operator==(const SetText&) const = default;
 };
 
+// Shows or hides a control (a label that a step or a transfer makes visible).
+struct SetVisible
+{
+    std::string control; // the control's objectName
+    bool visible = true;
+    bool operator==(const SetVisible&) const = default;
+};
+
 struct Message
 {
     std::string title;   // empty: the box shows the product name
@@ -24,9 +32,9 @@ struct Message
     bool operator==(const Message&) const = default;
 };
 
-using Effect = std::variant<SetText, Message>;
+using Effect = std::variant<SetText, SetVisible, Message>;
 using Effects = std::vector<Effect>;
 
-// One line per effect, for tests and diagnostics: "calib = 7,82" or "[Manca Numero] Bisogna ...".
+// One line per effect, for tests and diagnostics: "calib = 7,82", "Label40 shown" or "[Manca Numero] Bisogna ...".
 [[nodiscard]] std::string Describe(const Effect& effect);
 [[nodiscard]] std::vector<std::string> Describe(const Effects& effects);

@@ -77,6 +77,11 @@ void ApplyEffects(QWidget& window, const Effects& effects, MessageService& messa
             Q_ASSERT_X(control, "ApplyEffects", set->control.c_str());
             if (control)
                 SetBoxText(control, QString::fromStdString(set->text));
+        } else if (const auto* shown = std::get_if<SetVisible>(&effect)) {
+            auto* control = window.findChild<QWidget*>(QString::fromStdString(shown->control));
+            Q_ASSERT_X(control, "ApplyEffects", shown->control.c_str());
+            if (control)
+                control->setVisible(shown->visible);
         } else if (const auto* message = std::get_if<Message>(&effect)) {
             messages.show(*message);
         }

@@ -24,6 +24,6 @@ void SetBoxText(QWidget* control, const QString& text);
 // The text of a box as a calculation reads it (UTF-8).
 [[nodiscard]] std::string TextOf(const QWidget* control);
 
-// Writes each text through the control's objectName and passes each message to the service, in
-// the order of the effects.
+// Writes each text and shows or hides each control through its objectName, and passes each
+// message to the service, in the order of the effects.
 void ApplyEffects(QWidget& window, const Effects& effects, MessageService& messages);
