@@ -10,6 +10,7 @@ Catalogue BuildCatalogue(AppContext& context)
     AddShellWindows(catalogue, context);
     AddHelpWindows(catalogue, context);
     AddBallisticsWindows(catalogue, context);
+    AddDatabaseWindows(catalogue, context);
     AddPlaceholders(catalogue);
     return catalogue;
 }
@@ -99,6 +100,7 @@ void AddPlaceholders(Catalogue& catalogue)
                                  return new PlaceholderWindow(QString::fromUtf8(p.caption),
                                                               QSize(tw(p.widthTwips),
                                                                     tw(p.heightTwips)));
-                             }});
+                             },
+                             true});
     }
 }
