@@ -226,6 +226,12 @@ void CartridgeListWindowTest::opening()
     QVERIFY(box("calibro1")->isReadOnly());
     QCOMPARE(FindControl<QLineEdit>(*m_window, "diam")->text(), "Text8");
     QVERIFY(m_messages->shown.empty());
+    // The help icon opens the lists' help; the list stays open.
+    ClickControl(*m_window, "Image2");
+    QVERIFY(m_windows->find("aiutodatabase")->isVisible());
+    QVERIFY(m_window->isVisible());
+    ClickControl(*m_window, "Command3");  // "Esci"
+    QVERIFY(!m_windows->find(kind));
 }
 
 void CartridgeListWindowTest::searchByCalibreAndBrand()
@@ -243,6 +249,8 @@ void CartridgeListWindowTest::searchByCalibreAndBrand()
     QCOMPARE(box("marca1")->text(), "Sako");
     QCOMPARE(grid()->model()->index(0, 2).data().toString(), "Federal");
     QVERIFY(m_messages->shown.empty());
+    // The grid keeps its look through the new orders.
+    QCOMPARE(grid()->columnWidth(1), 140);
 }
 
 void CartridgeListWindowTest::searchMiss_data()
