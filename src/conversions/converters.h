@@ -28,8 +28,15 @@ struct FactorStep
     double constant = 1.0;
 };
 
-[[nodiscard]] constexpr FactorStep Times(double constant) { return {FactorStep::Op::Times, constant}; }
-[[nodiscard]] constexpr FactorStep Over(double constant) { return {FactorStep::Op::Over, constant}; }
+[[nodiscard]] constexpr FactorStep Times(double constant)
+{
+    return {FactorStep::Op::Times, constant};
+}
+
+[[nodiscard]] constexpr FactorStep Over(double constant)
+{
+    return {FactorStep::Op::Over, constant};
+}
 
 struct ConversionResult
 {
