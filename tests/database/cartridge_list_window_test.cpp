@@ -44,8 +44,9 @@ QWidget* MakeTarget(const QString& kind)
             const QString objectName = QString::fromStdString(name);
             if (window->findChild<QWidget*>(objectName))
                 continue;
-            QWidget* control = objectName.startsWith("Label") ? static_cast<QWidget*>(new QLabel(window))
-                                                              : new QLineEdit(window);
+            QWidget* control = objectName.startsWith("Label")
+                                   ? static_cast<QWidget*>(new QLabel(window))
+                                   : new QLineEdit(window);
             control->setObjectName(objectName);
             if (objectName == "Label57")
                 control->setProperty("mask", QStringLiteral("###,##0.00"));
