@@ -311,6 +311,11 @@ void CartridgeListWindowTest::choosingFromAListEmptiesTheOther()
     QTest::keyClick(combo("Combo1")->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo("Combo1")->count(), 163);
     QCOMPARE(combo("Combo1")->currentText(), "308");
+    // A typed key that is an entry in other letters stays as typed, and is no choice.
+    QTest::keyClicks(combo("Combo1"), " winchester");
+    QTest::keyClick(combo("Combo1"), Qt::Key_Return);
+    QCOMPARE(combo("Combo1")->currentText(), "308 winchester");
+    QCOMPARE(combo("Combo2")->currentText(), "Norma");
     // A choice from the list does.
     const int entry = combo("Combo1")->findText("308 Winchester");
     combo("Combo1")->setCurrentIndex(entry);
