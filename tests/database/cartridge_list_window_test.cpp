@@ -44,8 +44,9 @@ QWidget* MakeTarget(const QString& kind)
             const QString objectName = QString::fromStdString(name);
             if (window->findChild<QWidget*>(objectName))
                 continue;
-            QWidget* control = objectName.startsWith("Label") ? static_cast<QWidget*>(new QLabel(window))
-                                                              : new QLineEdit(window);
+            QWidget* control = objectName.startsWith("Label")
+                                   ? static_cast<QWidget*>(new QLabel(window))
+                                   : new QLineEdit(window);
             control->setObjectName(objectName);
             if (objectName == "Label57")
                 control->setProperty("mask", QStringLiteral("###,##0.00"));
@@ -226,6 +227,12 @@ void CartridgeListWindowTest::opening()
     QVERIFY(box("calibro1")->isReadOnly());
     QCOMPARE(FindControl<QLineEdit>(*m_window, "diam")->text(), "Text8");
     QVERIFY(m_messages->shown.empty());
+    // The help icon opens the lists' help; the list stays open.
+    ClickControl(*m_window, "Image2");
+    QVERIFY(m_windows->find("aiutodatabase")->isVisible());
+    QVERIFY(m_window->isVisible());
+    ClickControl(*m_window, "Command3");  // "Esci"
+    QVERIFY(!m_windows->find(kind));
 }
 
 void CartridgeListWindowTest::searchByCalibreAndBrand()
@@ -243,6 +250,8 @@ void CartridgeListWindowTest::searchByCalibreAndBrand()
     QCOMPARE(box("marca1")->text(), "Sako");
     QCOMPARE(grid()->model()->index(0, 2).data().toString(), "Federal");
     QVERIFY(m_messages->shown.empty());
+    // The grid keeps its look through the new orders.
+    QCOMPARE(grid()->columnWidth(1), 140);
 }
 
 void CartridgeListWindowTest::searchMiss_data()
@@ -302,6 +311,11 @@ void CartridgeListWindowTest::choosingFromAListEmptiesTheOther()
     QTest::keyClick(combo("Combo1")->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo("Combo1")->count(), 163);
     QCOMPARE(combo("Combo1")->currentText(), "308");
+    // A typed key that is an entry in other letters stays as typed, and is no choice.
+    QTest::keyClicks(combo("Combo1"), " winchester");
+    QTest::keyClick(combo("Combo1"), Qt::Key_Return);
+    QCOMPARE(combo("Combo1")->currentText(), "308 winchester");
+    QCOMPARE(combo("Combo2")->currentText(), "Norma");
     // A choice from the list does.
     const int entry = combo("Combo1")->findText("308 Winchester");
     combo("Combo1")->setCurrentIndex(entry);

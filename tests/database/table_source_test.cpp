@@ -3,12 +3,14 @@
 
 #include "database_fixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -349,6 +351,11 @@ void TableSourceTest::installCopiesOnceAndKeepsChanges()
     // The second start finds the file and leaves it as the user made it.
     QCOMPARE(InstallCartridgeDatabase(target, m_db), QString());
     QCOMPARE(Contents(target), changed);
+    // The program's own place for it: the per-user data folder.
+    QCoreApplication::setApplicationName("Pendravo");
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(CartridgeDatabasePath().endsWith("/Pendravo/cartucce.db"),
+             qPrintable(CartridgeDatabasePath()));
     // Nothing to copy from: reported, and no file made.
     const QString other = path("altro/cartucce.db");
     QVERIFY(!InstallCartridgeDatabase(other, QString()).isEmpty());

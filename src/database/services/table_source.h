@@ -17,6 +17,8 @@
 #include <map>
 #include <vector>
 
+class QSqlQuery;
+
 class TableSource final : public QObject
 {
     Q_OBJECT
@@ -88,10 +90,18 @@ private:
         QStringList texts;
     };
 
+    struct IndexEntry
+    {
+        QString name;
+        QString field;
+    };
+
     QString read();
     void storeBeforeMove();
     QString writeRow(Row& row, const std::map<int, QString>& changes);
     void readBack(Row& row);
+    static std::vector<IndexEntry> readCatalogue(QSqlQuery& query, const QString& table);
+    [[nodiscard]] QString missingPart(const std::vector<IndexEntry>& indexes) const;
     [[nodiscard]] int column(const QString& field) const;
     void setOrder(std::vector<int> order);
 
@@ -102,11 +112,6 @@ private:
     QStringList m_fields;
     std::vector<Row> m_rows;
     std::vector<int> m_order;  // positions into m_rows
-    struct IndexEntry
-    {
-        QString name;
-        QString field;
-    };
     std::vector<IndexEntry> m_indexes;
     int m_keyColumn = -1;  // of the current index, -1 in the table's own order
     struct FieldType

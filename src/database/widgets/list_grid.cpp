@@ -7,6 +7,8 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include <vector>
+
 QList<TableGridModel::Column> CartridgeGridColumns(const QString& bulletType,
                                                    const QString (&velocities)[3])
 {
@@ -32,9 +34,13 @@ void SetUpListGrid(QTableView& grid, TableGridModel& model, TableSource& source,
     grid.verticalHeader()->setDefaultSectionSize(17);
     grid.verticalHeader()->setFixedWidth(14);
     grid.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    int column = 0;
-    for (const int width : widths)
-        grid.setColumnWidth(column++, width);
+    // A re-read table resets the grid, which forgets its widths.
+    const auto setWidths = [&grid, kept = std::vector<int>(widths)] {
+        for (std::size_t column = 0; column < kept.size(); ++column)
+            grid.setColumnWidth(int(column), kept[column]);
+    };
+    setWidths();
+    QObject::connect(&model, &QAbstractItemModel::modelReset, &grid, setWidths);
     QObject::connect(grid.selectionModel(), &QItemSelectionModel::currentRowChanged, &source,
                      [&source](const QModelIndex& index) { source.setCurrent(index.row()); });
 }

@@ -33,4 +33,5 @@ public:
 private:
     TableSource& m_source;
     QList<Column> m_columns;
+    int m_shownRows = 0;
 };
