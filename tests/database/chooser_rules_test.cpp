@@ -39,8 +39,10 @@ void ChooserRulesTest::firstBrandPrompt()
 
 void ChooserRulesTest::modePrompts()
 {
-    QCOMPARE(ModePrompt(Projectile::First), "Selezionare il proiettile n°1 e premere preleva dati");
-    QCOMPARE(ModePrompt(Projectile::Second), "Selezionare il proiettile n°2 e premere preleva dati");
+    QCOMPARE(ModePrompt(Projectile::First),
+             "Selezionare il proiettile n°1 e premere preleva dati");
+    QCOMPARE(ModePrompt(Projectile::Second),
+             "Selezionare il proiettile n°2 e premere preleva dati");
 }
 
 void ChooserRulesTest::pairRefusal_data()
@@ -49,12 +51,13 @@ void ChooserRulesTest::pairRefusal_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("text");
     // The first projectile is tested first; its text begins with a blank.
-    QTest::newRow("neither") << "" << ""
-                             << " Proiettile N°1 Non si è selezionata nessuna cartuccia dall'elenco!";
-    QTest::newRow("no first") << "" << "30-06"
-                              << " Proiettile N°1 Non si è selezionata nessuna cartuccia dall'elenco!";
-    QTest::newRow("no second") << "308" << ""
-                               << "Proiettile N°2 Non si è selezionata nessuna cartuccia dall'elenco!";
+    const QString first =
+        QStringLiteral(" Proiettile N°1 Non si è selezionata nessuna cartuccia dall'elenco!");
+    const QString second =
+        QStringLiteral("Proiettile N°2 Non si è selezionata nessuna cartuccia dall'elenco!");
+    QTest::newRow("neither") << "" << "" << first;
+    QTest::newRow("no first") << "" << "30-06" << first;
+    QTest::newRow("no second") << "308" << "" << second;
     QTest::newRow("both") << "308" << "308" << "";
 }
 
@@ -63,7 +66,11 @@ void ChooserRulesTest::pairRefusal()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, text);
-    const auto refusal = PairRefusal({first.toStdString()}, {second.toStdString()});
+    CartridgeRecord one;
+    one.calibre = first.toStdString();
+    CartridgeRecord two;
+    two.calibre = second.toStdString();
+    const auto refusal = PairRefusal(one, two);
     QCOMPARE(refusal.has_value(), !text.isEmpty());
     if (refusal) {
         QCOMPARE(QString::fromStdString(refusal->text), text);

@@ -23,12 +23,18 @@ inline bool AddEditableTables(const QString& path)
                 ok = false;
             }
         };
-        run(QStringLiteral("CREATE TABLE \"Diametri\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, "
-                           "\"Calibro\" TEXT, \"Diametro mm\" TEXT, \"Diametro Pollici\" TEXT)"));
-        for (const char* row : {"'308 Winchester', '7,82', '0,308'", "'9 x 19 mm Luger', '9,02', '0,355'",
-                                "'10 mm Auto', '10,16', '0,40'", "'Senza pollici', '5,00', NULL",
-                                "'Senza millimetri', NULL, '0,224'", "'308 WINCHESTER', '7,83', '0,308'"})
-            run(QStringLiteral("INSERT INTO \"Diametri\" VALUES (NULL, %1)").arg(QString::fromUtf8(row)));
+        run(QStringLiteral("CREATE TABLE \"Diametri\" (\"ID\" INTEGER PRIMARY KEY "
+                           "AUTOINCREMENT, \"Calibro\" TEXT, \"Diametro mm\" TEXT, "
+                           "\"Diametro Pollici\" TEXT)"));
+        const auto insert = [&](const char* table, const char* values) {
+            run(QStringLiteral("INSERT INTO \"%1\" VALUES (NULL, %2)")
+                    .arg(QString::fromUtf8(table), QString::fromUtf8(values)));
+        };
+        for (const char* row :
+             {"'308 Winchester', '7,82', '0,308'", "'9 x 19 mm Luger', '9,02', '0,355'",
+              "'10 mm Auto', '10,16', '0,40'", "'Senza pollici', '5,00', NULL",
+              "'Senza millimetri', NULL, '0,224'", "'308 WINCHESTER', '7,83', '0,308'"})
+            insert("Diametri", row);
         run(QStringLiteral(
             "CREATE TABLE \"Ricarica\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, "
             "\"Denominazione\" TEXT, \"Marca palla\" TEXT, \"Tipo palla\" TEXT, "
@@ -42,7 +48,7 @@ inline bool AddEditableTables(const QString& path)
               "NULL, NULL, NULL, 'Small Rifle'",
               "'30-06 Springfield', 'Nosler', 'Partition', '0,308', '180', 'hodgdon', 'H4350', "
               "NULL, NULL, NULL, NULL, 'Large Rifle'"})
-            run(QStringLiteral("INSERT INTO \"Ricarica\" VALUES (NULL, %1)").arg(QString::fromUtf8(row)));
+            insert("Ricarica", row);
         const std::pair<const char*, const char*> indexes[] = {
             {"'Diametri', 'Calibro', 'Calibro'", "Diametri_Calibro"},
             {"'Diametri', 'Diametro Pollici', 'Diametro Pollici'", "Diametri_Pollici"},
@@ -66,7 +72,8 @@ inline QString StoredText(const QString& path, const QString& table, const QStri
         db.setDatabaseName(path);
         db.open();
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"ID\" = ?").arg(field, table));
+        query.prepare(
+            QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"ID\" = ?").arg(field, table));
         query.addBindValue(id);
         if (query.exec() && query.next())
             text = query.value(0).isNull() ? QStringLiteral("(null)") : query.value(0).toString();

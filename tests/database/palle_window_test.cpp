@@ -91,7 +91,8 @@ void PalleWindowTest::init()
     m_messages = std::make_unique<RecordingMessages>();
     m_printer = std::make_unique<RecordingPrinter>();
     m_windows = std::make_unique<WindowRegistry>([] {});
-    m_context = std::make_unique<AppContext>(AppContext{*m_windows, *m_messages, *m_printer, m_path});
+    m_context =
+        std::make_unique<AppContext>(AppContext{*m_windows, *m_messages, *m_printer, m_path});
     Catalogue catalogue = BuildCatalogue(*m_context);
     for (WindowSpec& spec : catalogue) {
         if (StandIns.contains(spec.kind)) {
@@ -170,7 +171,8 @@ void PalleWindowTest::search_data()
     const QString miss = QStringLiteral(
         "[Elenco calibri] Calibro non trovato o digitato in maniera non corretta. (information)");
     // Letter case is ignored; equal keys come in the table's order.
-    QTest::newRow("designation, other case") << "Combo1" << "308 WINCHESTER" << "308 Winchester" << "";
+    QTest::newRow("designation, other case")
+        << "Combo1" << "308 WINCHESTER" << "308 Winchester" << "";
     QTest::newRow("designation found") << "Combo1" << "10 mm Auto" << "10 mm Auto" << "";
     QTest::newRow("designation missing") << "Combo1" << "17 HMR" << "308 Winchester" << miss;
     // The inch key is a text: "0,40" finds only "0,40"; its miss reports with the calibre text.

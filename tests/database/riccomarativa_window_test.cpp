@@ -107,7 +107,8 @@ void RiccomarativaWindowTest::init()
     m_messages = std::make_unique<RecordingMessages>();
     m_printer = std::make_unique<RecordingPrinter>();
     m_windows = std::make_unique<WindowRegistry>([] {});
-    m_context = std::make_unique<AppContext>(AppContext{*m_windows, *m_messages, *m_printer, m_path});
+    m_context =
+        std::make_unique<AppContext>(AppContext{*m_windows, *m_messages, *m_printer, m_path});
     m_windows->setCatalogue(BuildCatalogue(*m_context));
     m_windows->open("Indice");
 }

@@ -404,9 +404,11 @@ QString TableSource::writeRow(Row& row, const std::map<int, QString>& changes)
     for (const auto& [c, text] : changes) {
         if (row.texts[c] == text)
             continue;
-        const database::FieldValue converted = database::ValueForField(
-            m_fields[c].toStdString(), database::AffinityOf(m_types[std::size_t(c)].declared.toStdString()),
-            m_types[std::size_t(c)].key, text.toStdString());
+        const FieldType& type = m_types[std::size_t(c)];
+        const database::FieldValue converted =
+            database::ValueForField(m_fields[c].toStdString(),
+                                    database::AffinityOf(type.declared.toStdString()), type.key,
+                                    text.toStdString());
         if (!converted.value)
             return QString::fromStdString(converted.refusal);
         const database::StoredValue& value = *converted.value;
@@ -452,7 +454,8 @@ void TableSource::readBack(Row& row)
     if (!connection.error().isEmpty())
         return;
     QSqlQuery query(connection.db());
-    if (!query.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Quoted(m_request.table))))
+    const QString select = QStringLiteral("SELECT * FROM %1 WHERE rowid = ?");
+    if (!query.prepare(select.arg(Quoted(m_request.table))))
         return;
     query.addBindValue(row.rowid);
     if (!query.exec() || !query.next() || query.record().count() != m_fields.size())

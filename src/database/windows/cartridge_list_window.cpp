@@ -129,8 +129,8 @@ void CartridgeListWindow::setUpCombos()
 void CartridgeListWindow::setUpGrid()
 {
     const ListProfile& profile = ProfileOf(m_list);
-    m_model = new TableGridModel(*m_source,
-                                 CartridgeGridColumns(profile.bulletType, profile.velocities), this);
+    m_model = new TableGridModel(
+        *m_source, CartridgeGridColumns(profile.bulletType, profile.velocities), this);
     SetUpListGrid(*m_grid, *m_model, *m_source, {30, 140, 100, 110, 42, 40, 40, 40, 40, 40});
 }
 

@@ -81,7 +81,8 @@ RiccomarativaWindow::RiccomarativaWindow(AppContext& context)
             [this] { m_context.windows.close(objectName()); });
 
     setPrompt(database::ChooserStartPrompt);
-    // The first list fills first, so the second brand's prompt is the one shown at opening.
+    // The first list fills first, so the second brand's prompt is the one shown at opening. A
+    // file that cannot be read is reported once, for both lists.
     const TableSource::Request request{QStringLiteral("CartucceCarabina"),
                                        QStringList{QStringLiteral("ID")} + Fields,
                                        {QStringLiteral("calibro"), QStringLiteral("marca")}};
@@ -103,9 +104,8 @@ void RiccomarativaWindow::setUpList(Projectile projectile)
         own.boxes[i] = findChild<QLineEdit*>(QString::fromUtf8(BoxNames[IndexOf(projectile)][i]));
         own.boxes[i]->setDragEnabled(true);
     }
-    own.model = new TableGridModel(*own.source,
-                                   CartridgeGridColumns(QStringLiteral("Tipo di palla"), Velocities),
-                                   this);
+    own.model = new TableGridModel(
+        *own.source, CartridgeGridColumns(QStringLiteral("Tipo di palla"), Velocities), this);
     SetUpListGrid(*own.grid, *own.model, *own.source, {30, 140, 100, 110, 42, 40, 40, 40, 40, 40});
     EmptyOnChoice(*own.calibreCombo, *own.brandCombo);
     EmptyOnChoice(*own.brandCombo, *own.calibreCombo);
