@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -283,8 +284,12 @@ void CartridgeListWindowTest::searchMiss()
     open(kind.toUtf8().constData());
     search("Combo2", "Remington");
     QCOMPARE(grid()->currentIndex().row(), 2);
+    QSignalSpy brands(box("marca1"), &QLineEdit::textChanged);
     search(combo.toUtf8().constData(), key);
     QCOMPARE(m_messages->lines(), QStringList{message});
+    // The boxes go from record to record, never through the empty text.
+    for (const QList<QVariant>& change : brands)
+        QVERIFY(!change.at(0).toString().isEmpty());
     // Back at the first record in the table's own order.
     QCOMPARE(grid()->currentIndex().row(), 0);
     QCOMPARE(grid()->model()->index(0, 0).data().toString(), "1");
@@ -316,6 +321,10 @@ void CartridgeListWindowTest::choosingFromAListEmptiesTheOther()
     QTest::keyClick(combo("Combo1"), Qt::Key_Return);
     QCOMPARE(combo("Combo1")->currentText(), "308 winchester");
     QCOMPARE(combo("Combo2")->currentText(), "Norma");
+    // Typing is never completed into an entry.
+    combo("Combo1")->lineEdit()->clear();
+    QTest::keyClicks(combo("Combo1"), "223 r");
+    QCOMPARE(combo("Combo1")->currentText(), "223 r");
     // A choice from the list does.
     const int entry = combo("Combo1")->findText("308 Winchester");
     combo("Combo1")->setCurrentIndex(entry);
