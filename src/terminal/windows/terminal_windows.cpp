@@ -1,0 +1,17 @@
+#include "app/window_catalogue.h"
+
+#include "app/app_context.h"
+#include "terminal/windows/energia_window.h"
+#include "terminal/windows/terminal_gallery.h"
+
+void AddTerminalWindows(Catalogue& catalogue, AppContext& context)
+{
+    catalogue.push_back({QStringLiteral("energia"), Placement::centred(),
+                         [&context] { return new EnergiaWindow(context); }});
+}
+
+void PrepareTerminalGallery(const QString& kind, QWidget* window)
+{
+    if (auto* energia = qobject_cast<EnergiaWindow*>(window); energia && kind == "energia")
+        ShowEnergiaExample(*energia);
+}
