@@ -3,15 +3,20 @@
 #include "app/app_context.h"
 #include "terminal/windows/energia_window.h"
 #include "terminal/windows/terminal_gallery.h"
+#include "terminal/windows/velopeso_window.h"
 
 void AddTerminalWindows(Catalogue& catalogue, AppContext& context)
 {
     catalogue.push_back({QStringLiteral("energia"), Placement::centred(),
                          [&context] { return new EnergiaWindow(context); }});
+    catalogue.push_back({QStringLiteral("velopeso"), Placement::centred(),
+                         [&context] { return new VelopesoWindow(context); }});
 }
 
 void PrepareTerminalGallery(const QString& kind, QWidget* window)
 {
     if (auto* energia = qobject_cast<EnergiaWindow*>(window); energia && kind == "energia")
         ShowEnergiaExample(*energia);
+    if (auto* velopeso = qobject_cast<VelopesoWindow*>(window); velopeso && kind == "velopeso")
+        ShowVelopesoExample(*velopeso);
 }
