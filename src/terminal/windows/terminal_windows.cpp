@@ -1,6 +1,7 @@
 #include "app/window_catalogue.h"
 
 #include "app/app_context.h"
+#include "terminal/windows/canna_window.h"
 #include "terminal/windows/energia_window.h"
 #include "terminal/windows/terminal_gallery.h"
 #include "terminal/windows/velopeso_window.h"
@@ -11,6 +12,8 @@ void AddTerminalWindows(Catalogue& catalogue, AppContext& context)
                          [&context] { return new EnergiaWindow(context); }});
     catalogue.push_back({QStringLiteral("velopeso"), Placement::centred(),
                          [&context] { return new VelopesoWindow(context); }});
+    catalogue.push_back({QStringLiteral("canna"), Placement::centred(),
+                         [&context] { return new CannaWindow(context); }});
 }
 
 void PrepareTerminalGallery(const QString& kind, QWidget* window)
@@ -19,4 +22,6 @@ void PrepareTerminalGallery(const QString& kind, QWidget* window)
         ShowEnergiaExample(*energia);
     if (auto* velopeso = qobject_cast<VelopesoWindow*>(window); velopeso && kind == "velopeso")
         ShowVelopesoExample(*velopeso);
+    if (auto* canna = qobject_cast<CannaWindow*>(window); canna && kind == "canna")
+        ShowCannaExample(*canna);
 }
