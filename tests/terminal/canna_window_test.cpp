@@ -1,4 +1,6 @@
+#include "app/widgets/box_text.h"
 #include "app/widgets/entry_box.h"
+#include "database/cartridge_transfer.h"
 #include "terminal/windows/canna_window.h"
 #include "terminal_fixture.h"
 
@@ -32,9 +34,12 @@ private slots:
     void clicks();
     void clearAndSwitch_data();
     void clearAndSwitch();
+    void rifleTransferIntoClosedWindow();
+    void transferInAngloSaxonMode();
     void otherButtons();
 
 private:
+    void transfer(QWidget& window);
     [[nodiscard]] QStringList texts(std::initializer_list<const char*> names) const;
     [[nodiscard]] QStringList results() const;
     void typeCase(const QStringList& entries);
@@ -244,6 +249,53 @@ void CannaWindowTest::clearAndSwitch()
     // "Cancella" keeps the system in use.
     QCOMPARE(FindControl<QRadioButton>(*m_f->window, "Option2")->isChecked(),
              control == "Option2");
+}
+
+// What "Preleva i dati" of the rifle list writes, through the window's control names.
+void CannaWindowTest::transfer(QWidget& window)
+{
+    const CartridgeRecord record{".308 Win.", "Esempio", "Spitzer", "0,308", "150", "2800",
+                                 "2600", "2400", "2200"};
+    ApplyEffects(window,
+                 database::CartridgeWrites("canna", record, database::CartridgeList::Rifle),
+                 m_f->messages);
+}
+
+void CannaWindowTest::rifleTransferIntoClosedWindow()
+{
+    m_f->click("Command3");
+    QWidget* unseen = m_f->windows.get("canna");
+    QVERIFY(!unseen->isVisible());
+    transfer(*unseen);
+    m_f->window = m_f->windows.open("canna");
+    QCOMPARE(m_f->window, unseen);
+    QVERIFY(FindControl(*m_f->window, "Label23")->isVisible());
+    QCOMPARE(texts({"ca", "m", "vf", "Label24", "Label25", "Label26"}),
+             (QStringList{"7,8232", "9,7197", "853,44", ".308 Win.", "Esempio", "Spitzer"}));
+    m_f->type("mc", "600");
+    m_f->type("pc", "500");
+    m_f->click("Command2");
+    QCOMPARE(m_f->messages.lines(), QStringList());
+    QCOMPARE(results(),
+             (QStringList{"853,44", "360,95", "815,41", "329,49", "-8,72", "-4,66"}));
+    // After "Cancella" the next cartridge shows its heading again.
+    m_f->click("Command1");
+    transfer(*m_f->window);
+    QVERIFY(FindControl(*m_f->window, "Label23")->isVisible());
+    QCOMPARE(m_f->text("Label24"), ".308 Win.");
+}
+
+void CannaWindowTest::transferInAngloSaxonMode()
+{
+    m_f->click("Option2");
+    typeCase({"0,308", "150", "2800", "24", "20"});
+    transfer(*m_f->window);
+    // Metric texts arrive whatever the system; the option, the captions, the barrel lengths and
+    // the results stay.
+    QVERIFY(FindControl<QRadioButton>(*m_f->window, "Option2")->isChecked());
+    QCOMPARE(texts({"ca", "m", "vf", "mc", "pc", "Label2", "Label4"}),
+             (QStringList{"7,8232", "9,7197", "853,44", "24", "20", "inch", "grani"}));
+    QCOMPARE(m_f->text("vn"), "2675,24");
 }
 
 void CannaWindowTest::otherButtons()
