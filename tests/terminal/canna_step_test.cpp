@@ -82,9 +82,9 @@ void CannaStepTest::results_data()
     QTest::addColumn<QStringList>("shown");
     // The worked examples. The velocity change is taken over the new velocity: over the known
     // one it would read -4,46.
-    QTest::newRow("decimal") << UnitSystem::Decimal << QStringList{"7,62", "9,7", "820", "600", "500"}
-                             << Results("decimale", {"820", "332,54", "783,46", "303,56", "-8,71",
-                                                     "-4,66"});
+    QTest::newRow("decimal")
+        << UnitSystem::Decimal << QStringList{"7,62", "9,7", "820", "600", "500"}
+        << Results("decimale", {"820", "332,54", "783,46", "303,56", "-8,71", "-4,66"});
     QTest::newRow("anglo-saxon")
         << UnitSystem::AngloSaxon << QStringList{"0,308", "150", "2800", "24", "20"}
         << Results("anglosassone",
