@@ -5,6 +5,7 @@
 // wood and the energy, in the decimal or the anglo-saxon system of the window.
 
 #include "core/effects.h"
+#include "core/unit_system.h"
 
 #include <array>
 #include <string>
@@ -16,8 +17,6 @@ namespace terminal {
 inline constexpr std::string_view ResultMask = "###,###.00";  // rsp, stp, tko, cav, en
 inline constexpr std::string_view PallaMask = "###,##0.000";
 inline constexpr std::string_view PesograniMask = "###,###";
-
-enum class UnitSystem { Decimal, AngloSaxon };
 
 // The bullet types of the R.S.P. frame, each with the option that selects it and the text it
 // writes into the hidden coefficient box `coef`.
