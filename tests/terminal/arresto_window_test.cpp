@@ -2,6 +2,7 @@
 #include "app/fonts.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "database/cartridge_transfer.h"
 #include "terminal/windows/arresto_window.h"
 #include "support/read_only_folder.h"
 #include "support/recording_services.h"
@@ -74,8 +75,10 @@ private slots:
     void clickClears_data();
     void clickClears();
     void label19Click();
+    void transfers();
     void saveIntoReadOnlyFolder();
     void printWithoutPrinter();
+    void otherButtons();
 
 private:
     QLineEdit* box(const char* name) const;
@@ -441,6 +444,50 @@ void ArrestoWindowTest::label19Click()
     QCOMPARE(text("Label19"), "1.234,50");
 }
 
+// The lists write metric texts whatever the system, into a window that may not be open yet.
+void ArrestoWindowTest::transfers()
+{
+    const CartridgeRecord pistol{"9 mm Luger", "Fiocchi", "JHP", "0,355", "124", "1150", "1050",
+                                 "990", "940"};
+    click("Option7");
+    typeAndCompute({"0,355", "125", "1150"}, "Option4");
+    ApplyEffects(*m_window, database::CartridgeWrites("arresto", pistol,
+                                                      database::CartridgeList::Pistol),
+                 *m_messages);
+    QCOMPARE(QStringList({text("calibind"), text("marca"), text("ball"), text("calib"),
+                          text("peso"), text("velo"), text("Label39"), text("Label25")}),
+             QStringList({"9 mm Luger", "Fiocchi", "JHP", "9,017", "8,034952", "350,52",
+                          "0,355", "124"}));
+    QVERIFY(shown("Label40"));
+    QCOMPARE(text("indic"), " Dati personalizzati");
+    QCOMPARE(text("Label13"), "inch");
+    QVERIFY(FindControl<QRadioButton>(*m_window, "Option7")->isChecked());
+    QVERIFY(FindControl<QRadioButton>(*m_window, "Option4")->isChecked());
+    QCOMPARE(text("rsp"), "39,48");
+
+    // Into a closed window: created unseen, it shows the cartridge when opened.
+    m_windows->close("arresto");
+    QWidget* unseen = m_windows->get("arresto");
+    const CartridgeRecord rifle{".357 Magnum", "Norma", "SP", "0,357", "158", "1235", "1104",
+                                "1015", "959"};
+    ApplyEffects(*unseen, database::CartridgeWrites("arresto", rifle,
+                                                    database::CartridgeList::Rifle),
+                 *m_messages);
+    m_window = m_windows->open("arresto");
+    QCOMPARE(m_window, unseen);
+    QCOMPARE(text("calib"), "9,0678");
+    QCOMPARE(text("indic"), Prompt);
+    QVERIFY(shown("Label40"));
+
+    // A diameter pick writes the designation and the calibre alone.
+    ApplyEffects(*m_window, database::DiameterWrites("arresto", {"9 mm Para", "9,02"}),
+                 *m_messages);
+    QCOMPARE(QStringList({text("calibind"), text("calib"), text("marca"), text("peso"),
+                          text("Label39")}),
+             QStringList({"9 mm Para", "9,02", "Norma", "10,238084", "0,357"}));
+    QCOMPARE(m_messages->lines(), QStringList());
+}
+
 void ArrestoWindowTest::saveIntoReadOnlyFolder()
 {
     typeAndCompute({"9", "8,1", "350"}, "Option4");
@@ -476,6 +523,19 @@ void ArrestoWindowTest::printWithoutPrinter()
     m_printer->available = true;
     click("Command4");
     QCOMPARE(m_printer->images.size(), std::size_t(1));
+}
+
+void ArrestoWindowTest::otherButtons()
+{
+    m_windows->open("Indice");
+    click("Command8");  // "Apri barra": the bar, and the main menu goes
+    QVERIFY(m_windows->find("barra"));
+    QVERIFY(!m_windows->find("Indice"));
+    click("Image2");
+    QVERIFY(m_windows->find("aiutoarresto"));
+    QVERIFY(m_windows->find("arresto"));
+    click("Command1");  // "Esci"
+    QVERIFY(!m_windows->find("arresto"));
 }
 
 QTEST_MAIN(ArrestoWindowTest)
