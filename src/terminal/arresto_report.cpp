@@ -82,8 +82,9 @@ void AddIndices(Lines& lines, const StoppingReportTexts& t, Medium medium)
     lines.resize(lines.size() + 2);
     lines.push_back(Blanks(12) + "Note");
     lines.emplace_back();
-    lines.push_back(Blanks(12)
-                    + "RSP, STP e Formula di Weigel sono indicati per i proiettili d'arma corta   ");
+    // The note keeps its three trailing blanks.
+    lines.push_back(Blanks(12) + "RSP, STP e Formula di Weigel sono indicati per i proiettili "
+                                 "d'arma corta   ");
     lines.emplace_back();
     lines.push_back(Blanks(12) + "TKO indicato per armi lunghe e corte");
 }

@@ -100,7 +100,8 @@ QStringList PrintIndices(const StoppingReportTexts& t)
             "",
             Q(11) + "POTERE D'ARRESTO (Stopping Power)",
             "",
-            Q(11) + "R.S.P.:  " + text(t.rsp) + Q(5) + "Relative Stopping Power Formula di Hatscher",
+            Q(11) + "R.S.P.:  " + text(t.rsp) + Q(5)
+                + "Relative Stopping Power Formula di Hatscher",
             "",
             Q(11) + "S.T.P.:  " + text(t.stp) + Q(5)
                 + "Energia per sezione di impatto  Formula di Josserand",

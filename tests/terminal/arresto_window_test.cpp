@@ -231,7 +231,8 @@ void ArrestoWindowTest::wholeCase()
     QCOMPARE(int(decimalFile.count("\r\n")), 40);
     QVERIFY(decimalFile.contains("\r\n" + QByteArray(11, ' ')
                                  + "Velocit\xE0 in m/s :  350\r\n"));
-    QVERIFY(decimalFile.contains("\r\n" + QByteArray(11, ' ') + "R.S.P.:  28,29" + QByteArray(5, ' ')
+    QVERIFY(decimalFile.contains("\r\n" + QByteArray(11, ' ') + "R.S.P.:  28,29"
+                                 + QByteArray(5, ' ')
                                  + "Relative Stopping Power Formula di Hatscher\r\n"));
     QVERIFY(decimalFile.contains("Marca proiettile :Fiocchi\r\n"));
     QCOMPARE(text("Label21"), DecimalNotice);
