@@ -105,6 +105,10 @@ void ArrestoCalculationTest::workedExamples_data()
         << QStringList{" 0", "8,1", "350", "0,9"} << decimal
         << QStringList{"Palla = 0,000", "pesograni = 125", "rsp = ,00", "stp = ,00",
                        "tko = ,00",     "cav = 15,32",     "en = 50,59"};
+    QTest::newRow("calibre pasted -0")
+        << QStringList{"-0", "8,1", "350", "0,9"} << decimal
+        << QStringList{"Palla = 0,000", "pesograni = 125", "rsp = ,00", "stp = ,00",
+                       "tko = ,00",     "cav = 15,32",     "en = 50,59"};
     QTest::newRow("mass 0,0")
         << QStringList{"9", "0,0", "350", "0,9"} << decimal
         << QStringList{"Palla = 0,354", "pesograni = ", "rsp = ,00", "stp = ,00",

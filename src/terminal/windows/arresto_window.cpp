@@ -28,7 +28,6 @@ ArrestoWindow::ArrestoWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::arresto>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
     QFont title = m_ui->Label15->font();
