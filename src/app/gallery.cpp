@@ -8,6 +8,7 @@
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
 #include "terminal/windows/terminal_gallery.h"
+#include "conversions/windows/conversions_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
         PrepareTerminalGallery(kind, window);
+        PrepareConversionsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);

@@ -11,6 +11,7 @@ Catalogue BuildCatalogue(AppContext& context)
     AddHelpWindows(catalogue, context);
     AddBallisticsWindows(catalogue, context);
     AddTerminalWindows(catalogue, context);
+    AddConversionsWindows(catalogue, context);
     AddPlaceholders(catalogue);
     return catalogue;
 }

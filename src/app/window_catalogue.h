@@ -17,5 +17,6 @@ void AddShellWindows(Catalogue& catalogue, AppContext& context);       // app/sh
 void AddHelpWindows(Catalogue& catalogue, AppContext& context);        // app/help_windows.cpp
 void AddBallisticsWindows(Catalogue& catalogue, AppContext& context);  // ballistics/windows/
 void AddTerminalWindows(Catalogue& catalogue, AppContext& context);    // terminal/windows/
+void AddConversionsWindows(Catalogue& catalogue, AppContext& context); // conversions/windows/
 // Kinds still missing from the catalogue, as placeholders.
 void AddPlaceholders(Catalogue& catalogue);
