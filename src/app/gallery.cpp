@@ -7,6 +7,7 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "terminal/windows/terminal_gallery.h"
 #include "conversions/windows/conversions_gallery.h"
 #include "terminal/windows/terminal_gallery.h"
 
