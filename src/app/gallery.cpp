@@ -7,6 +7,7 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "coefficients/windows/coefficients_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,10 +49,13 @@ int main(int argc, char* argv[])
     for (const QString& kind : windows.kinds()) {
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
+        PrepareCoefficientsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);
         out << file << '\n';
+        for (const QString& variant : SaveCoefficientsGalleryVariants(kind, window, folder))
+            out << variant << '\n';
         windows.close(kind);
     }
     return 0;
