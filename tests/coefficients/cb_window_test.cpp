@@ -4,6 +4,8 @@
 #include "app/widgets/box_text.h"
 #include "coefficients/coefficient_units.h"
 #include "coefficients/windows/cb_window.h"
+#include "database/cartridge_transfer.h"
+#include "database/windows/transfer_writer.h"
 #include "support/recording_services.h"
 #include "support/window_driver.h"
 
@@ -56,6 +58,7 @@ private slots:
     void airOptionsAndKeys();
     void formFactorTypedIsRendered();
     void transferIntoClosedWindow();
+    void pistolAndDiameterTransfers();
     void otherButtons();
 
 private:
@@ -385,17 +388,21 @@ void CbWindowTest::transferIntoClosedWindow()
     auto* target = m_windows->get<CbWindow>("cb");
     QVERIFY(target);
     QVERIFY(!target->isVisible());
-    const Effects writes{SetText{"calibind", "308 Win"}, SetText{"marca", "RWS"},
-                         SetText{"ball", "Spitzer"},     SetText{"calib", "7,8232"},
-                         SetText{"peso", "9,7197"},      SetText{"velini", "859,536"},
-                         SetText{"velfini", "772,0584"}, SetText{"tratto", "91,44"},
-                         SetText{"Label5", "(100 iarde)"}};
-    ApplyEffects(*target, writes, *m_messages);
+    WriteIntoTargets(database::CartridgeTransfer({"308 Win", "RWS", "Spitzer", "0,308", "150",
+                                                  "2820", "2533", "2270", "2025"},
+                                                 database::CartridgeList::Rifle),
+                     *m_context);
     m_window = qobject_cast<CbWindow*>(m_windows->open("cb"));
     QCOMPARE(m_window, target);
     QVERIFY(m_window->isVisible());
+    QCOMPARE(text("calibind"), "308 Win");
+    QCOMPARE(text("marca"), "RWS");
+    QCOMPARE(text("ball"), "Spitzer");
     QCOMPARE(text("calib"), "7,8232");
+    QCOMPARE(text("peso"), "9,7197");
+    QCOMPARE(text("velini"), "859,536");
     QCOMPARE(text("velfini"), "772,0584");
+    QCOMPARE(text("tratto"), "91,44");
     QCOMPARE(text("Label5"), "(100 iarde)");
     QCOMPARE(text("indic"), AtOpening);
     QCOMPARE(text("alt"), "0");
@@ -409,6 +416,36 @@ void CbWindowTest::transferIntoClosedWindow()
     click("calib");
     QCOMPARE(text("Label5"), QString());
     QCOMPARE(text("calibind"), "308 Win");
+}
+
+// In the anglo-saxon system a cartridge still arrives in metric units, and the switch keeps
+// its captions; a diameter writes only the designation and the millimetres.
+void CbWindowTest::pistolAndDiameterTransfers()
+{
+    click("Option4");
+    WriteIntoTargets(database::CartridgeTransfer({"9 Para", "GECO", "FMJ", "0,355", "124",
+                                                  "1150", "1100", "1050", "1000"},
+                                                 database::CartridgeList::Pistol),
+                     *m_context);
+    QCOMPARE(text("velfini"), "320,04");
+    QCOMPARE(text("tratto"), "45,72");
+    QCOMPARE(text("Label5"), "(50 iarde)");
+    QCOMPARE(text("Label2"), "inch");
+    QCOMPARE(text("indic"), "Immettere i propri dati ");
+    QVERIFY(FindControl<QRadioButton>(*m_window, "Option4")->isChecked());
+    // The decimal switch empties the boxes and keeps the yards note.
+    click("Option3");
+    QCOMPARE(text("calib"), QString());
+    QCOMPARE(text("Label5"), "(50 iarde)");
+
+    typeCase({"7,82", "9,72", "860", "780", "100"});
+    click("Command2");
+    WriteIntoTargets(database::DiameterTransfer({".308 Win", "7,85"}), *m_context);
+    QCOMPARE(text("calibind"), ".308 Win");
+    QCOMPARE(text("calib"), "7,85");
+    QCOMPARE(text("peso"), "9,72");
+    QCOMPARE(text("tratto"), "100");
+    QCOMPARE(text("cb"), "0,335");
 }
 
 void CbWindowTest::otherButtons()
