@@ -434,13 +434,16 @@ void CartridgeListWindowTest::transferIntoOpenTargets()
 
 void CartridgeListWindowTest::placeholderTargetsArePassedOver()
 {
-    // In the program's own catalogue only the trajectory window is built among the targets.
+    // In the program's own catalogue only the trajectory and coefficient windows are built
+    // among the targets.
     open("trova");
     ClickControl(*m_window, "Command2");
-    for (const char* kind : {"penetrazione", "cb", "arresto", "Gittata", "canna"})
+    for (const char* kind : {"penetrazione", "arresto", "Gittata", "canna"})
         QVERIFY2(!m_windows->find(kind), kind);
-    QVERIFY(m_windows->find("Traiettoria"));
-    QVERIFY(!m_windows->find("Traiettoria")->isVisible());
+    for (const char* kind : {"Traiettoria", "cb"}) {
+        QVERIFY2(m_windows->find(kind), kind);
+        QVERIFY2(!m_windows->find(kind)->isVisible(), kind);
+    }
 }
 
 void CartridgeListWindowTest::nothingSelected()
