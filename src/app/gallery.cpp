@@ -9,6 +9,7 @@
 #include "ballistics/windows/ballistics_gallery.h"
 #include "coefficients/windows/coefficients_gallery.h"
 #include "database/services/cartridge_database.h"
+#include "conversions/windows/conversions_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
         PrepareCoefficientsGallery(kind, window);
+        PrepareConversionsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);

@@ -12,6 +12,7 @@ Catalogue BuildCatalogue(AppContext& context)
     AddBallisticsWindows(catalogue, context);
     AddCoefficientsWindows(catalogue, context);
     AddDatabaseWindows(catalogue, context);
+    AddConversionsWindows(catalogue, context);
     AddPlaceholders(catalogue);
     return catalogue;
 }

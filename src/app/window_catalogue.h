@@ -18,5 +18,6 @@ void AddHelpWindows(Catalogue& catalogue, AppContext& context);        // app/he
 void AddBallisticsWindows(Catalogue& catalogue, AppContext& context);  // ballistics/windows/
 void AddCoefficientsWindows(Catalogue& catalogue, AppContext& context);  // coefficients/windows/
 void AddDatabaseWindows(Catalogue& catalogue, AppContext& context);    // database/windows/
+void AddConversionsWindows(Catalogue& catalogue, AppContext& context); // conversions/windows/
 // Kinds still missing from the catalogue, as placeholders.
 void AddPlaceholders(Catalogue& catalogue);
