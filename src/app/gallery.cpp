@@ -7,6 +7,7 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "coefficients/windows/coefficients_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,10 +49,18 @@ int main(int argc, char* argv[])
     for (const QString& kind : windows.kinds()) {
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
+        PrepareCoefficientsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);
         out << file << '\n';
+        // Windows with a second face (a calibre class, a unit system) get a second picture.
+        if (PrepareCoefficientsSecondView(kind, window)) {
+            QCoreApplication::processEvents();
+            const QString second = QDir(folder).filePath(kind + QStringLiteral("_2.png"));
+            window->grab().save(second);
+            out << second << '\n';
+        }
         windows.close(kind);
     }
     return 0;

@@ -4,6 +4,7 @@
 // theoretical maximum range in kilometres.
 
 #include "core/effects.h"
+#include "core/unit_system.h"
 
 #include <string>
 #include <string_view>
@@ -11,8 +12,6 @@
 namespace coefficients {
 
 inline constexpr std::string_view G2Mask = "##0.000";
-
-enum class UnitSystem { Decimal, AngloSaxon };
 
 // The texts of the boxes as typed: decimal mm, g, m/s, m/s, m; anglo-saxon inches, grains, ft/s,
 // ft/s, yards. variante holds the range factor of the calibre class ("380" or "300").
