@@ -66,7 +66,8 @@ void DotWindowTest::startUp()
     QVERIFY(box("dis")->isReadOnly());
     QVERIFY(box("dis")->font().bold());
     QCOMPARE(box("dis")->font().pointSizeF(), 9.75);
-    QCOMPARE(FindControl<QLabel>(*m_window, "Label2")->text(), "Altezza stimata del bersaglio  in ");
+    QCOMPARE(FindControl<QLabel>(*m_window, "Label2")->text(),
+             "Altezza stimata del bersaglio  in ");
     QCOMPARE(FindControl<QLabel>(*m_window, "Label5")->text(),
              "Verificare sempre le istruzioni del'ottica ");
     QCOMPARE(FindControl(*m_window, "Image3")->toolTip(), QString());

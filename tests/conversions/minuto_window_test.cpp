@@ -102,9 +102,8 @@ void MinutoWindowTest::refusalKeepsEarlierResults()
              QStringList{"[Manca Numero] Bisogna indicare la distanza per calolare il MOA "
                          "(exclamation)"});
     calculate("300");
-    QTest::keyClicks(box("distanza"), ".");
     m_shell->messages.shown.clear();
-    QTest::keyClicks(box("distanza"), "5.");
+    QTest::keyClicks(box("distanza"), ".5.");
     click("Command1");
     QCOMPARE(m_shell->messages.lines().size(), 1);
     QCOMPARE(text("distanza"), "300,5,");
