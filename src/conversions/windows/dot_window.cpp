@@ -27,9 +27,9 @@ DotWindow::DotWindow(AppContext& context)
     ShowPicture(*m_ui->Image2, QStringLiteral(":/images/mildot_deer.svg"));
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/mildot_reticle.svg"));
 
-    // A click into dot keeps the height, so that another mils count can be tried at once.
     connect(m_ui->altezza, &EntryBox::clicked, this,
             [this] { EmptyBoxes({m_ui->altezza, m_ui->dot, m_ui->dis}); });
+    // A click into dot keeps the height, so that another mils count can be tried at once.
     connect(m_ui->dot, &EntryBox::clicked, this, [this] { EmptyBoxes({m_ui->dot, m_ui->dis}); });
     connect(m_ui->Command2, &QPushButton::clicked, this,  // "Cancella Dati"
             [this] { EmptyBoxes({m_ui->altezza, m_ui->dot, m_ui->dis}); });
