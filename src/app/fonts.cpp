@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QWidget>
 
 void RegisterFontSubstitutions()
 {
@@ -34,32 +32,4 @@ void InstallItalianTranslations()
     if (translator->load(QStringLiteral("qtbase_it"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
-}
-
-void SetPointSize(QWidget& control, double points)
-{
-    QFont font = control.font();
-    font.setPointSizeF(points);
-    control.setFont(font);
-}
-
-void WidenCutLabels(QWidget& window)
-{
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->wordWrap() || label->text().isEmpty())
-            continue;
-        const int needed = label->sizeHint().width();
-        const int missing = needed - label->width();
-        if (missing <= 0)
-            continue;
-        QRect place = label->geometry();
-        const Qt::Alignment align = label->alignment();
-        if (align.testFlag(Qt::AlignHCenter))
-            place.adjust(-missing / 2, 0, missing - missing / 2, 0);
-        else if (align.testFlag(Qt::AlignRight))
-            place.adjust(-missing, 0, 0, 0);
-        else
-            place.adjust(0, 0, missing, 0);
-        label->setGeometry(place);
-    }
 }

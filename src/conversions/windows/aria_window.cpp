@@ -1,9 +1,9 @@
 #include "conversions/windows/aria_window.h"
 
 #include "app/app_context.h"
-#include "app/fonts.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "conversions/aria_density.h"
@@ -16,7 +16,7 @@ AriaWindow::AriaWindow(AppContext& context)
     setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
-    SetPointSize(*m_ui->Label6, 9.75);
+    ApplyPointSizes(*this);
     WidenCutLabels(*this);
 
     // A click into temp clears nothing.

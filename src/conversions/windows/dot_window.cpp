@@ -1,15 +1,13 @@
 #include "conversions/windows/dot_window.h"
 
 #include "app/app_context.h"
-#include "app/fonts.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "conversions/dot_range.h"
 #include "ui_dot.h"
-
-#include <initializer_list>
 
 DotWindow::DotWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::DotForm>())
@@ -20,9 +18,7 @@ DotWindow::DotWindow(AppContext& context)
     setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->Label1, m_ui->altezza,
-                                                            m_ui->dot, m_ui->dis})
-        SetPointSize(*control, 9.75);
+    ApplyPointSizes(*this);
     WidenCutLabels(*this);
     ShowPicture(*m_ui->Image2, QStringLiteral(":/images/mildot_deer.svg"));
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/mildot_reticle.svg"));

@@ -1,15 +1,13 @@
 #include "conversions/windows/minuto_window.h"
 
 #include "app/app_context.h"
-#include "app/fonts.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "conversions/minuto_angle.h"
 #include "ui_minuto.h"
-
-#include <initializer_list>
 
 MinutoWindow::MinutoWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::minuto>())
@@ -18,11 +16,7 @@ MinutoWindow::MinutoWindow(AppContext& context)
     setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
-    // mezzo keeps the default font.
-    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->Label1, m_ui->distanza,
-                                                            m_ui->moa, m_ui->quarto,
-                                                            m_ui->ottavo})
-        SetPointSize(*control, 9.75);
+    ApplyPointSizes(*this);
     WidenCutLabels(*this);
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/riflescope.svg"));
 

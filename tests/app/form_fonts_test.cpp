@@ -1,10 +1,12 @@
+#include "app/widgets/form_fonts.h"
+
 #include "app/fonts.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
 
-class FontsTest : public QObject
+class FormFontsTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -13,12 +15,12 @@ private slots:
     void cutLabelsAreWidened();
 };
 
-void FontsTest::initTestCase()
+void FormFontsTest::initTestCase()
 {
     RegisterFontSubstitutions();
 }
 
-void FontsTest::cutLabelsAreWidened_data()
+void FormFontsTest::cutLabelsAreWidened_data()
 {
     QTest::addColumn<int>("alignment");
     QTest::addColumn<bool>("wrap");
@@ -30,7 +32,7 @@ void FontsTest::cutLabelsAreWidened_data()
     QTest::newRow("wrapping label untouched") << int(Qt::AlignLeft) << true << "all";
 }
 
-void FontsTest::cutLabelsAreWidened()
+void FormFontsTest::cutLabelsAreWidened()
 {
     QFETCH(int, alignment);
     QFETCH(bool, wrap);
@@ -63,5 +65,5 @@ void FontsTest::cutLabelsAreWidened()
         QVERIFY(qAbs(after.center().x() - before.center().x()) <= 1);
 }
 
-QTEST_MAIN(FontsTest)
-#include "fonts_test.moc"
+QTEST_MAIN(FormFontsTest)
+#include "form_fonts_test.moc"
