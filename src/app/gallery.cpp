@@ -7,6 +7,7 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "penetration/windows/penetration_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     for (const QString& kind : windows.kinds()) {
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
+        PreparePenetrationGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);
