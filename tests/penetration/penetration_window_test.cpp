@@ -1,0 +1,534 @@
+#include "app/app_context.h"
+#include "app/fonts.h"
+#include "app/services/window_registry.h"
+#include "app/widgets/box_text.h"
+#include "app/window_catalogue.h"
+#include "penetration/windows/penetration_window.h"
+#include "support/recording_services.h"
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QWidget* MakeStandIn()
+{
+    auto* window = new QWidget;
+    window->resize(100, 100);
+    return window;
+}
+
+const QString Single =
+    QStringLiteral("Immettere i propri dati o scegliere un proiettile dall'elenco");
+const QString Wide =
+    QStringLiteral("Immettere i propri dati o scegliere  un proiettile   dall'elenco");
+
+// What a cartridge list writes into the window: the rifle pick of a .308 at 150 grains, or a
+// pistol pick; the lists' own table sends these texts by control name.
+Effects CartridgeWrites(bool rifle)
+{
+    Effects out{SetText{"calib", ".308 Win."}, SetText{"marca", "Esempio"},
+                SetText{"ball", "Spitzer"},    SetText{"calibro", "7,8232"},
+                SetText{"peso", "150"},        SetText{"velocita", "859,536"},
+                SetText{"velo100", "772,0584"}, SetText{"velo200", "689,7624"},
+                SetText{"velo300", "612,3432"}, SetText{"Label57", "9,7197"}};
+    const char* const rows[6][4] = {
+        {"Label20", "Label21", "Label22", "Label23"}, {"Label28", "Label29", "Label30", "Label31"},
+        {"Label36", "Label37", "Label38", "Label39"}, {"Label40", "Label41", "Label42", "Label43"},
+        {"Label53", "Label54", "Label55", "Label56"}, {"Label24", "Label44", "Label51", "Label50"},
+    };
+    const char* const yards[4] = {"0 yd", rifle ? "100 yd" : "25 yd", rifle ? "200 yd" : "50 yd",
+                                  rifle ? "300 yd" : "75 yd"};
+    for (const auto& row : rows) {
+        for (int j = 0; j < 4; ++j)
+            out.push_back(SetText{row[j], yards[j]});
+    }
+    out.push_back(SetText{"Label64", "Distanza in metri"});
+    out.push_back(SetText{"Label65", rifle ? "91,44 m " : "22,86 m "});
+    out.push_back(SetText{"Label66", rifle ? "182,88 m" : "45,72 m"});
+    out.push_back(SetText{"Label67", rifle ? "274,32 m" : "68,58 m"});
+    return out;
+}
+
+} // namespace
+
+class PenetrationWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void designState_data();
+    void designState();
+    void wholeCase_data();
+    void wholeCase();
+    void keystrokes();
+    void clickIntoFurtherVelocity();
+    void clickIntoVelocita();
+    void clickIntoPeso();
+    void clickIntoCalibro_data();
+    void clickIntoCalibro();
+    void focusDoesNotClear();
+    void clearProjectile_data();
+    void clearProjectile();
+    void clearAllAfterPick_data();
+    void clearAllAfterPick();
+    void projectileList_data();
+    void projectileList();
+    void cartridgeIntoClosedWindow_data();
+    void cartridgeIntoClosedWindow();
+    void pickFromElsewhereKeepsResults();
+    void ironResidualBoxesFormatTyping();
+    void windowButtons_data();
+    void windowButtons();
+
+private:
+    void openWindow(const QString& kind);
+    QWidget* control(const char* name) const { return FindControl(*m_window, name); }
+    QString text(const char* name) const { return BoxText(control(name)); }
+    void click(const char* name) { ClickControl(*m_window, name); }
+    void type(const char* name, const QString& keys) { TypeInto(*m_window, name, keys); }
+    void typeCase();
+    bool rifle() const { return m_window->objectName() == QStringLiteral("penetrazione"); }
+
+    RecordingMessages* m_messages = nullptr;
+    RecordingPrinter* m_printer = nullptr;
+    WindowRegistry* m_windows = nullptr;
+    AppContext* m_context = nullptr;
+    QWidget* m_window = nullptr;
+    QStringList m_opened;
+};
+
+void PenetrationWindowTest::initTestCase()
+{
+    RegisterFontSubstitutions();
+}
+
+void PenetrationWindowTest::init()
+{
+    m_messages = new RecordingMessages;
+    m_printer = new RecordingPrinter;
+    m_windows = new WindowRegistry([] {});
+    m_context = new AppContext{*m_windows, *m_messages, *m_printer};
+    Catalogue catalogue;
+    AddPenetrationWindows(catalogue, *m_context);
+    for (const char* kind : {"trova", "trovapist", "barra", "Indice", "aiutopenetraz"})
+        catalogue.push_back({kind, Placement::centred(), [] { return MakeStandIn(); }});
+    m_windows->setCatalogue(catalogue);
+    m_opened.clear();
+    connect(m_windows, &WindowRegistry::windowCreated, this,
+            [this](const QString& kind) { m_opened << kind; });
+}
+
+void PenetrationWindowTest::cleanup()
+{
+    m_windows->endProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_windows;
+    delete m_context;
+    delete m_printer;
+    delete m_messages;
+    m_window = nullptr;
+}
+
+void PenetrationWindowTest::openWindow(const QString& kind)
+{
+    m_window = m_windows->open(kind);
+    QVERIFY(qobject_cast<PenetrationWindow*>(m_window));
+    m_opened.clear();
+}
+
+// Both profiles type the worked case of their own window.
+void PenetrationWindowTest::typeCase()
+{
+    const QStringList entries = rifle()
+        ? QStringList{"7.62", "150", "860", "780", "700", "620"}
+        : QStringList{"9.02", "124", "360", "345", "330", "320"};
+    const char* const boxes[] = {"calibro", "peso", "velocita", "velo100", "velo200", "velo300"};
+    for (int i = 0; i < 6; ++i)
+        type(boxes[i], entries[i]);
+}
+
+void PenetrationWindowTest::designState_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("label21");
+    QTest::addColumn<QString>("la");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("rifle") << "penetrazione" << "Penetrazione calibri da carabina" << Single
+                           << "100 m" << "Velocità limite sulla cute in m/s" << "calibro"
+                           << QSize(763, 684);
+    QTest::newRow("pistol") << "pistola" << "Penetrazione calibri da pistola" << Wide << "25m"
+                            << "Velocità limite sulla cute in m/s:" << "Command13"
+                            << QSize(781, 690);
+}
+
+void PenetrationWindowTest::designState()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, prompt);
+    QFETCH(QString, label21);
+    QFETCH(QString, la);
+    QFETCH(QString, focus);
+    QFETCH(QSize, size);
+    openWindow(kind);
+    QCOMPARE(m_window->windowTitle(), caption);
+    QCOMPARE(m_window->size(), size);
+    for (const char* velocity : {"velocita", "velo100", "velo200", "velo300"})
+        QCOMPARE(text(velocity), QStringLiteral("0"));
+    for (const char* empty : {"calibro", "peso", "speslegno", "spesferro", "calib", "ene", "pene",
+                              "velolimite", "Label57", "Label64", "tipo", "Palla"})
+        QCOMPARE(text(empty), QString());
+    QCOMPARE(text("indic"), prompt);
+    QCOMPARE(text("Label21"), label21);
+    QCOMPARE(text("Label28"), QStringLiteral("0"));
+    QCOMPARE(text("la"), la);
+    QCOMPARE(text("Label10"), QStringLiteral("Grammi "));
+    QVERIFY(!control("Label10")->isVisible());
+    for (const char* option : {"Option1", "Option3", "Option9"})
+        QVERIFY(FindControl<QRadioButton>(*m_window, option)->isChecked());
+    QCOMPARE(text("k"), QStringLiteral("1,63"));
+    QCOMPARE(text("cost"), QStringLiteral("0,44"));
+    QVERIFY(!control("k")->isVisible());
+    QCOMPARE(m_window->focusWidget(), control(focus.toUtf8().constData()));
+}
+
+void PenetrationWindowTest::wholeCase_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("muzzle");  // ene, pene, cav, penef, penevar, peneco, peneos
+    QTest::addColumn<QString>("grams");
+    QTest::addColumn<QString>("label10");
+    QTest::addColumn<QString>("threshold");
+    QTest::newRow("rifle") << "penetrazione"
+        << QStringList{"366,515", "125,808", "59,015", "1,284", "54,874", "137,847", "359,195"}
+        << "9,72" << "Grammi" << "27,865";
+    QTest::newRow("pistol") << "pistola"
+        << QStringList{"53,092", "20,102", "15,983", "0,244", "17,911", "54,405", "35,275"}
+        << "8,03" << "Grammi " << "31,941";
+}
+
+void PenetrationWindowTest::wholeCase()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, muzzle);
+    QFETCH(QString, grams);
+    QFETCH(QString, label10);
+    QFETCH(QString, threshold);
+    openWindow(kind);
+    typeCase();
+    QCOMPARE(text("calibro"), rifle() ? QStringLiteral("7,62") : QStringLiteral("9,02"));
+    click("Command1");
+    QVERIFY(m_messages->shown.empty());
+    QStringList shown;
+    for (const char* box : {"ene", "pene", "cav", "penef", "penevar", "peneco", "peneos"})
+        shown << text(box);
+    QCOMPARE(shown, muzzle);
+    QCOMPARE(text("Label57"), grams);
+    QCOMPARE(text("Label10"), label10);
+    QVERIFY(control("Label10")->isVisible());
+    QCOMPARE(text("velolimite"), threshold);
+    QCOMPARE(text("peneos300"), rifle() ? QStringLiteral("176,006") : QStringLiteral("26,496"));
+}
+
+void PenetrationWindowTest::keystrokes()
+{
+    openWindow(QStringLiteral("penetrazione"));
+    type("calibro", QStringLiteral("7.62"));
+    QCOMPARE(text("calibro"), QStringLiteral("7,62"));
+    type("peso", QStringLiteral("-5"));
+    QCOMPARE(text("peso"), QStringLiteral(",5"));
+    QTest::keyClick(control("peso"), Qt::Key_Backspace);
+    QTest::keyClick(control("peso"), Qt::Key_A);
+    QCOMPARE(text("peso"), QStringLiteral(",,"));
+}
+
+void PenetrationWindowTest::clickIntoFurtherVelocity()
+{
+    openWindow(QStringLiteral("penetrazione"));
+    typeCase();
+    click("Command1");
+    click("velo200");
+    QCOMPARE(text("velo200"), QString());
+    QCOMPARE(text("velo300"), QStringLiteral("620"));
+    QCOMPARE(text("ene200"), QStringLiteral("242,824"));
+    click("Command1");
+    QCOMPARE(m_messages->lines(),
+             QStringList{"[Manca Numero] Bisogna indicare la velocità a metri 200 o indicare il "
+                         "numero 0 (exclamation)"});
+}
+
+void PenetrationWindowTest::clickIntoVelocita()
+{
+    openWindow(QStringLiteral("pistola"));
+    typeCase();
+    click("Command1");
+    click("velocita");
+    QCOMPARE(text("velocita"), QString());
+    QCOMPARE(text("velo100"), QStringLiteral("0"));
+    QCOMPARE(text("velo300"), QStringLiteral("0"));
+    QCOMPARE(text("penevar"), QString());
+    QCOMPARE(text("penevar300"), QString());
+    QCOMPARE(text("ene"), QStringLiteral("53,092"));
+    QCOMPARE(text("peneos"), QStringLiteral("35,275"));
+    QCOMPARE(text("velolimite"), QStringLiteral("31,941"));
+}
+
+void PenetrationWindowTest::clickIntoPeso()
+{
+    openWindow(QStringLiteral("penetrazione"));
+    ApplyEffects(*m_window, CartridgeWrites(true), *m_messages);
+    click("Command1");
+    click("peso");
+    for (const char* empty : {"peso", "Label57", "ene", "pene300", "cav", "penef100", "peneos",
+                              "peneco300", "velolimite"})
+        QCOMPARE(text(empty), QString());
+    for (const char* zero : {"velocita", "velo100", "velo200", "velo300"})
+        QCOMPARE(text(zero), QStringLiteral("0"));
+    QCOMPARE(text("calibro"), QStringLiteral("7,8232"));
+    QCOMPARE(text("calib"), QStringLiteral(".308 Win."));
+    QCOMPARE(text("indic"), Single);
+    QVERIFY(!text("penevar").isEmpty());
+}
+
+void PenetrationWindowTest::clickIntoCalibro_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("label10");
+    // The rifle window empties the caption beside the grams, the pistol window keeps it.
+    QTest::newRow("rifle") << "penetrazione" << "";
+    QTest::newRow("pistol") << "pistola" << "Grammi ";
+}
+
+void PenetrationWindowTest::clickIntoCalibro()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, label10);
+    openWindow(kind);
+    ApplyEffects(*m_window, CartridgeWrites(rifle()), *m_messages);
+    click("Command1");
+    type("speslegno", QStringLiteral("10"));
+    click("calibro");
+    for (const char* empty : {"calibro", "peso", "calib", "marca", "ball", "Label57", "ene",
+                              "cav300", "peneco", "velolimite"})
+        QCOMPARE(text(empty), QString());
+    for (const char* zero : {"velocita", "velo100", "velo200", "velo300"})
+        QCOMPARE(text(zero), QStringLiteral("0"));
+    QCOMPARE(text("indic"), QStringLiteral("Dati personali"));
+    QCOMPARE(text("Label10"), label10);
+    QVERIFY(control("Label10")->isVisible());
+    // Material results, thicknesses and the yard captions stay.
+    QVERIFY(!text("penevar").isEmpty());
+    QCOMPARE(text("speslegno"), QStringLiteral("10"));
+    QCOMPARE(text("Label20"), QStringLiteral("0 yd"));
+    QCOMPARE(text("Label64"), QStringLiteral("Distanza in metri"));
+}
+
+void PenetrationWindowTest::focusDoesNotClear()
+{
+    openWindow(QStringLiteral("penetrazione"));
+    typeCase();
+    QApplication::setActiveWindow(m_window);
+    control("calibro")->setFocus();
+    QTest::keyClick(control("calibro"), Qt::Key_Tab);
+    QCOMPARE(m_window->focusWidget(), control("peso"));
+    QCOMPARE(text("peso"), QStringLiteral("150"));
+    QCOMPARE(text("calibro"), QStringLiteral("7,62"));
+}
+
+void PenetrationWindowTest::clearProjectile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rifle") << "penetrazione";
+    QTest::newRow("pistol") << "pistola";
+}
+
+void PenetrationWindowTest::clearProjectile()
+{
+    QFETCH(QString, kind);
+    openWindow(kind);
+    typeCase();
+    click("Command1");
+    type("spesferro", QStringLiteral("1"));
+    SetBoxText(control("velores"), QStringLiteral("5"));
+    click("Command2");
+    for (const char* empty : {"calibro", "peso", "Label57", "ene", "peneos300", "penevar",
+                              "penevar300", "velolimite"})
+        QCOMPARE(text(empty), QString());
+    QCOMPARE(text("velocita"), QStringLiteral("0"));
+    // Both windows write the prompt with the wider blanks; Label10 and the residuals stay.
+    QCOMPARE(text("indic"), Wide);
+    QVERIFY(control("Label10")->isVisible());
+    QCOMPARE(text("spesferro"), QStringLiteral("1"));
+    QCOMPARE(text("velores"), QStringLiteral("5,000"));
+}
+
+void PenetrationWindowTest::clearAllAfterPick_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("captions");  // Label20..23, Label28, Label53..56
+    QTest::newRow("rifle") << "penetrazione"
+        << QStringList{"0 m", "100 m", "200 m", "300 m", "0 m", "0 m", "100 m", "200 m", "300 m"};
+    QTest::newRow("pistol") << "pistola"
+        << QStringList{"0 m", "25 m", "50m", "75 m", "0 m", "0 m", "25 m", "50 m", "75m"};
+}
+
+void PenetrationWindowTest::clearAllAfterPick()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, captions);
+    openWindow(kind);
+    ApplyEffects(*m_window, CartridgeWrites(rifle()), *m_messages);
+    click("Command1");
+    type("speslegno", QStringLiteral("10"));
+    QTest::mouseClick(FindControl<QRadioButton>(*m_window, "Option6"), Qt::LeftButton);
+    click("Command10");
+    QStringList shown;
+    for (const char* label : {"Label20", "Label21", "Label22", "Label23", "Label28", "Label53",
+                              "Label54", "Label55", "Label56"})
+        shown << text(label);
+    QCOMPARE(shown, captions);
+    for (const char* empty : {"calibro", "calib", "Label57", "ene", "penevar", "speslegno",
+                              "velorel", "eneferes300", "Label64", "Label65", "Label67"})
+        QCOMPARE(text(empty), QString());
+    QCOMPARE(text("velo300"), QStringLiteral("0"));
+    QVERIFY(!control("Label10")->isVisible());
+    QCOMPARE(text("indic"), rifle() ? Single : Wide);
+    QVERIFY(FindControl<QRadioButton>(*m_window, "Option6")->isChecked());
+    QVERIFY(FindControl<QRadioButton>(*m_window, "Option3")->isChecked());
+}
+
+void PenetrationWindowTest::projectileList_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("rifle") << "penetrazione" << "trova";
+    QTest::newRow("pistol") << "pistola" << "trovapist";
+}
+
+void PenetrationWindowTest::projectileList()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, list);
+    openWindow(kind);
+    typeCase();
+    click("Command1");
+    const QString material = text("penevar");
+    click("Command11");
+    QCOMPARE(m_opened, QStringList{list});
+    QVERIFY(m_windows->find(list)->isVisible());
+    QCOMPARE(text("velocita"), QString());
+    QCOMPARE(text("velo100"), QStringLiteral("0"));
+    QCOMPARE(text("calibro"), QString());
+    QCOMPARE(text("ene"), QString());
+    QCOMPARE(text("penevar"), material);
+    QCOMPARE(text("indic"), QStringLiteral("Dati prelevati dall'elenco"));
+    QVERIFY(control("Label10")->isVisible());
+    // No pick, and the entries reached without a click (a click would set velocita to "0"):
+    // typing only the calibre and the weight stops at the empty muzzle velocity.
+    QTest::keyClicks(control("calibro"), QStringLiteral("7,62"));
+    QTest::keyClicks(control("peso"), QStringLiteral("150"));
+    click("Command1");
+    QCOMPARE(m_messages->lines(),
+             QStringList{"[Manca Numero] Bisogna indicare la velocità iniziale (exclamation)"});
+}
+
+void PenetrationWindowTest::cartridgeIntoClosedWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rifle") << "penetrazione";
+    QTest::newRow("pistol") << "pistola";
+}
+
+// A list writes into a window that is not open: it is created hidden and shows the values when
+// opened; the grams format themselves.
+void PenetrationWindowTest::cartridgeIntoClosedWindow()
+{
+    QFETCH(QString, kind);
+    QWidget* hidden = m_windows->get(kind);
+    QVERIFY(hidden && !hidden->isVisible());
+    ApplyEffects(*hidden, CartridgeWrites(kind == QStringLiteral("penetrazione")), *m_messages);
+    openWindow(kind);
+    QCOMPARE(m_window, hidden);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(text("Label57"), QStringLiteral("9,72"));
+    QCOMPARE(text("velo100"), QStringLiteral("772,0584"));
+    QCOMPARE(text("Label41"), rifle() ? QStringLiteral("100 yd") : QStringLiteral("25 yd"));
+    QCOMPARE(text("indic"), rifle() ? Single : Wide);
+    click("Command1");
+    QVERIFY(m_messages->shown.empty());
+    QCOMPARE(text("ene"), QStringLiteral("366,120"));
+}
+
+void PenetrationWindowTest::pickFromElsewhereKeepsResults()
+{
+    openWindow(QStringLiteral("penetrazione"));
+    typeCase();
+    click("Command1");
+    ApplyEffects(*m_window, CartridgeWrites(true), *m_messages);
+    QCOMPARE(text("ene"), QStringLiteral("366,515"));
+    QCOMPARE(text("indic"), QStringLiteral("Dati personali"));
+    QCOMPARE(text("calibro"), QStringLiteral("7,8232"));
+}
+
+void PenetrationWindowTest::ironResidualBoxesFormatTyping()
+{
+    openWindow(QStringLiteral("penetrazione"));
+    auto* velores = FindControl<QLineEdit>(*m_window, "velores");
+    QVERIFY(!velores->isReadOnly());
+    QTest::mouseClick(velores, Qt::LeftButton);
+    QTest::keyClick(velores, Qt::Key_5);
+    QCOMPARE(velores->text(), QStringLiteral("5,000"));
+    QVERIFY(FindControl<QLineEdit>(*m_window, "pene")->isReadOnly());
+    SetBoxText(control("velorel200"), QStringLiteral("stopped"));
+    QCOMPARE(text("velorel200"), QStringLiteral("stopped"));
+    // Column-0 masks differ by profile below 1.
+    SetBoxText(control("pene"), QStringLiteral("0,5"));
+    QCOMPARE(text("pene"), QStringLiteral(",500"));
+}
+
+void PenetrationWindowTest::windowButtons_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rifle") << "penetrazione";
+    QTest::newRow("pistol") << "pistola";
+}
+
+void PenetrationWindowTest::windowButtons()
+{
+    QFETCH(QString, kind);
+    m_windows->open(QStringLiteral("Indice"));
+    openWindow(kind);
+    if (!rifle()) {
+        SetBoxText(control("pene"), QStringLiteral("0,5"));
+        QCOMPARE(text("pene"), QStringLiteral("0,500"));
+    }
+    click("Command9");
+    QCOMPARE(m_printer->images.size(), std::size_t{1});
+    click("Command13");
+    QVERIFY(m_windows->find(QStringLiteral("barra")));
+    QVERIFY(!m_windows->find(QStringLiteral("Indice")));
+    click("Image2");
+    click("Image2");
+    QCOMPARE(m_opened, (QStringList{"barra", "aiutopenetraz"}));
+    typeCase();
+    click("Command3");
+    QVERIFY(!m_windows->find(kind));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    openWindow(kind);
+    QCOMPARE(text("calibro"), QString());
+    QCOMPARE(text("velocita"), QStringLiteral("0"));
+}
+
+QTEST_MAIN(PenetrationWindowTest)
+#include "penetration_window_test.moc"
