@@ -10,10 +10,12 @@
 #include "app/widgets/pictures.h"
 #include "core/twips.h"
 #include "penetration/penetration_clears.h"
+#include "penetration/penetration_options.h"
 #include "ui_penetrazione.h"
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -63,6 +65,7 @@ PenetrationWindow::PenetrationWindow(AppContext& context,
     m_ui->Label4->setFont(title);
     setUpFocusOrder();
     connectClearOnClick();
+    connectOptions();
 
     connect(m_ui->Command1, &QPushButton::clicked, this, &PenetrationWindow::onCommand1Clicked);
     connect(m_ui->Command2, &QPushButton::clicked, this,  // "Cancella "
@@ -70,6 +73,14 @@ PenetrationWindow::PenetrationWindow(AppContext& context,
     connect(m_ui->Command10, &QPushButton::clicked, this,  // "Cancella  tutto"
             [this] { apply(penetration::ClearAll(m_profile)); });
     connect(m_ui->Command11, &QPushButton::clicked, this, &PenetrationWindow::onCommand11Clicked);
+    connect(m_ui->Command7, &QPushButton::clicked, this,
+            [this] { onResidualsClicked(penetration::ResidualFrame::Wood); });
+    connect(m_ui->Command8, &QPushButton::clicked, this,
+            [this] { onResidualsClicked(penetration::ResidualFrame::Iron); });
+    connect(m_ui->Command5, &QPushButton::clicked, this,  // "Cancella " of the wood frame
+            [this] { apply(penetration::ClearWoodResiduals()); });
+    connect(m_ui->Command6, &QPushButton::clicked, this,  // "Cancella " of the iron frame
+            [this] { apply(penetration::ClearIronResiduals()); });
     connect(m_ui->Command13, &QPushButton::clicked, this,  // "Apri barra"
             [this] { OpenQuickBar(m_context.windows, QuickBarVariant::Plain); });
     connect(m_ui->Command9, &QPushButton::clicked, this,  // "Stampa la pagina"
@@ -135,11 +146,53 @@ void PenetrationWindow::connectClearOnClick()
     // A click into a further velocity empties that entry alone.
     for (EntryBox* box : {m_ui->velo100, m_ui->velo200, m_ui->velo300})
         connect(box, &EntryBox::clicked, this, [box] { SetBoxText(box, QString()); });
+    connect(m_ui->speslegno, &EntryBox::clicked, this,
+            [this] { apply(penetration::ClearWoodResiduals()); });
+    connect(m_ui->spesferro, &EntryBox::clicked, this,
+            [this] { apply(penetration::ClearIronResiduals()); });
+}
+
+// An option acts when its group's selection changes; a click on the selected one does nothing,
+// so the lead values are lowered once, not again at every click.
+void PenetrationWindow::connectOptions()
+{
+    connect(m_ui->Option1, &QRadioButton::toggled, this, [this](bool on) {  // "Blindato ( FMJ)"
+        if (on)
+            apply(penetration::JacketedWood(entries()));
+    });
+    connect(m_ui->Option2, &QRadioButton::toggled, this, [this](bool on) {  // "Piombo (Ogivale)"
+        if (on)
+            apply(penetration::LeadWood(TextOf(m_ui->calibro), row("pene")));
+    });
+    for (const penetration::OptionCoefficient& body : penetration::BodyTypes) {
+        connect(findChild<QRadioButton*>(Text(body.option)), &QRadioButton::toggled, this,
+                [this, body](bool on) {
+                    if (on)
+                        apply(penetration::SelectBodyType(body.coefficient, entries()));
+                });
+    }
+    for (const penetration::OptionCoefficient& material : penetration::Materials) {
+        connect(findChild<QRadioButton*>(Text(material.option)), &QRadioButton::toggled, this,
+                [this, material](bool on) {
+                    if (on)
+                        apply(penetration::SelectMaterial(material.coefficient, entries()));
+                });
+    }
 }
 
 void PenetrationWindow::onCommand1Clicked()  // "Calcola"
 {
     apply(penetration::CalculatePenetration(m_profile, entries()));
+}
+
+void PenetrationWindow::onResidualsClicked(penetration::ResidualFrame frame)
+{
+    const bool wood = frame == penetration::ResidualFrame::Wood;
+    const penetration::ResidualEntries in{
+        .thickness = TextOf(wood ? m_ui->speslegno : m_ui->spesferro),
+        .pene = TextOf(m_ui->pene), .penetrations = row(wood ? "pene" : "penef"),
+        .calibro = TextOf(m_ui->calibro), .peso = TextOf(m_ui->peso)};
+    apply(penetration::CalculateResiduals(m_profile, frame, in));
 }
 
 void PenetrationWindow::onCommand11Clicked()  // "Elenco proiettili"
@@ -154,6 +207,15 @@ penetration::ProjectileEntries PenetrationWindow::entries() const
             .velocities = {TextOf(m_ui->velocita), TextOf(m_ui->velo100),
                            TextOf(m_ui->velo200), TextOf(m_ui->velo300)},
             .k = TextOf(m_ui->k), .cost = TextOf(m_ui->cost)};
+}
+
+std::array<std::string, 4> PenetrationWindow::row(const char* base) const
+{
+    std::array<std::string, 4> texts;
+    for (int j = 0; j < 4; ++j)
+        texts[j] = TextOf(findChild<QWidget*>(
+            QString::fromStdString(penetration::ColumnBox(base, j))));
+    return texts;
 }
 
 void PenetrationWindow::apply(const Effects& effects)

@@ -6,10 +6,13 @@
 #include "core/effects.h"
 #include "penetration/penetration_calculation.h"
 #include "penetration/penetration_profile.h"
+#include "penetration/penetration_residuals.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <string>
 
 struct AppContext;
 namespace Ui { class penetrazione; }
@@ -27,9 +30,12 @@ private:
     void applyProfile();
     void setUpFocusOrder();
     void connectClearOnClick();
+    void connectOptions();
+    void onResidualsClicked(penetration::ResidualFrame frame);  // the frames' "Calcola"
     void onCommand1Clicked();   // "Calcola"
     void onCommand11Clicked();  // "Elenco proiettili"
     [[nodiscard]] penetration::ProjectileEntries entries() const;
+    [[nodiscard]] std::array<std::string, 4> row(const char* base) const;
     void apply(const Effects& effects);
 
     AppContext& m_context;
