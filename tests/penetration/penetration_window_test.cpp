@@ -87,6 +87,13 @@ private slots:
     void ironResidualBoxesFormatTyping();
     void windowButtons_data();
     void windowButtons();
+    void optionsAfterCalcola_data();
+    void optionsAfterCalcola();
+    void leadOnceOnly();
+    void refusedBodyTypeKeepsCostWithTheButton();
+    void residualFrames_data();
+    void residualFrames();
+    void residualClears();
 
 private:
     void openWindow(const QString& kind);
@@ -528,6 +535,135 @@ void PenetrationWindowTest::windowButtons()
     openWindow(kind);
     QCOMPARE(text("calibro"), QString());
     QCOMPARE(text("velocita"), QStringLiteral("0"));
+}
+
+void PenetrationWindowTest::optionsAfterCalcola_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lead");     // pene after "Piombo (Ogivale)"
+    QTest::addColumn<QString>("bone");     // peneos after "Piombo Wad cutter"
+    QTest::addColumn<QString>("steel");    // penevar after "Acciaio"
+    QTest::newRow("rifle") << "penetrazione" << "100,646" << "122,453" << "0,539";
+    QTest::newRow("pistol") << "pistola" << "16,082" << "12,026" << "0,176";
+}
+
+void PenetrationWindowTest::optionsAfterCalcola()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, lead);
+    QFETCH(QString, bone);
+    QFETCH(QString, steel);
+    openWindow(kind);
+    typeCase();
+    click("Command1");
+    const QString jacketed = text("pene");
+    click("Option2");
+    QCOMPARE(text("pene"), lead);
+    click("Option1");
+    QCOMPARE(text("pene"), jacketed);
+    click("Option5");
+    QCOMPARE(text("cost"), QStringLiteral("0,15"));
+    QCOMPARE(text("peneos"), bone);
+    click("Option6");
+    QCOMPARE(text("k"), QStringLiteral("0,016"));
+    QCOMPARE(text("penevar"), steel);
+    QVERIFY(m_messages->shown.empty());
+    // "Calcola" keeps the selections and uses their coefficients; the wood values are jacketed.
+    click("Option2");
+    click("Command1");
+    QVERIFY(FindControl<QRadioButton>(*m_window, "Option2")->isChecked());
+    QCOMPARE(text("pene"), jacketed);
+    QCOMPARE(text("peneos"), bone);
+    QCOMPARE(text("penevar"), steel);
+}
+
+// Clicking the lead option that is already selected does not lower the values again.
+void PenetrationWindowTest::leadOnceOnly()
+{
+    openWindow(QStringLiteral("penetrazione"));
+    typeCase();
+    click("Command1");
+    click("Option2");
+    const QString once = text("pene");
+    click("Option2");
+    QCOMPARE(text("pene"), once);
+}
+
+void PenetrationWindowTest::refusedBodyTypeKeepsCostWithTheButton()
+{
+    openWindow(QStringLiteral("penetrazione"));
+    click("Option4");
+    QCOMPARE(m_messages->lines(),
+             QStringList{"[Manca Numero] Bisogna indicare il diametro del calibro (exclamation)"});
+    QVERIFY(FindControl<QRadioButton>(*m_window, "Option4")->isChecked());
+    QCOMPARE(text("cost"), QStringLiteral("0,3"));
+    typeCase();
+    click("Command1");
+    QCOMPARE(text("peneos"), QStringLiteral("244,906"));
+}
+
+void PenetrationWindowTest::residualFrames_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rifle") << "penetrazione";
+    QTest::newRow("pistol") << "pistola";
+}
+
+void PenetrationWindowTest::residualFrames()
+{
+    QFETCH(QString, kind);
+    openWindow(kind);
+    type("speslegno", QStringLiteral("5"));
+    click("Command7");
+    QCOMPARE(m_messages->lines(),
+             QStringList{"[Manca Numero] Bisogna prima eseguire i calcoli (exclamation)"});
+    typeCase();
+    click("Command1");
+    // A board thicker than the muzzle penetration is refused and leaves the boxes.
+    type("speslegno", QStringLiteral("500"));
+    click("Command7");
+    QCOMPARE(m_messages->lines().last(),
+             QStringLiteral("[Attenzione] Valore eccessivo  (exclamation)"));
+    QCOMPARE(text("velorel"), QString());
+    type("speslegno", QStringLiteral("10"));
+    click("Command7");
+    QCOMPARE(text("velorel"), rifle() ? QStringLiteral("813,804") : QStringLiteral("227,552"));
+    QVERIFY(!text("eneresle300").isEmpty());
+    type("spesferro", QStringLiteral("0"));
+    click("Command8");
+    QCOMPARE(text("velores"), rifle() ? QStringLiteral("860,322") : QStringLiteral("359,961"));
+    // A weight emptied from the keyboard after "Calcola" is refused; the boxes stay.
+    const QString before = text("eneferes");
+    QLineEdit* peso = FindControl<QLineEdit>(*m_window, "peso");
+    peso->setFocus();
+    peso->selectAll();
+    QTest::keyClick(peso, Qt::Key_Backspace);
+    click("Command8");
+    QCOMPARE(m_messages->lines().last(),
+             QStringLiteral("[Manca Numero] Bisogna indicare il peso (exclamation)"));
+    QCOMPARE(text("eneferes"), before);
+}
+
+void PenetrationWindowTest::residualClears()
+{
+    openWindow(QStringLiteral("penetrazione"));
+    typeCase();
+    click("Command1");
+    type("speslegno", QStringLiteral("10"));
+    click("Command7");
+    type("spesferro", QStringLiteral("0,5"));
+    click("Command8");
+    click("Command5");
+    QCOMPARE(text("velorel"), QString());
+    QCOMPARE(text("eneresle300"), QString());
+    QCOMPARE(text("speslegno"), QString());
+    QVERIFY(!text("velores").isEmpty());
+    click("spesferro");
+    QCOMPARE(text("velores"), QString());
+    QCOMPARE(text("eneferes300"), QString());
+    QCOMPARE(text("spesferro"), QString());
+    // The main results are not touched by either frame.
+    QCOMPARE(text("pene"), QStringLiteral("125,808"));
 }
 
 QTEST_MAIN(PenetrationWindowTest)
