@@ -7,6 +7,7 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "database/services/cartridge_database.h"
 #include "penetration/windows/penetration_gallery.h"
 
 #include <QApplication>
@@ -42,7 +43,8 @@ int main(int argc, char* argv[])
     SilentMessages messages;
     NoPrinter printer;
     WindowRegistry windows([] {});
-    AppContext context{windows, messages, printer};
+    // The lists show the database that comes with the program; the user's copy is not touched.
+    AppContext context{windows, messages, printer, ShippedDatabasePath()};
     windows.setCatalogue(BuildCatalogue(context));
 
     QTextStream out(stdout);

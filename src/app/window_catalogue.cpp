@@ -11,6 +11,7 @@ Catalogue BuildCatalogue(AppContext& context)
     AddHelpWindows(catalogue, context);
     AddBallisticsWindows(catalogue, context);
     AddPenetrationWindows(catalogue, context);
+    AddDatabaseWindows(catalogue, context);
     AddPlaceholders(catalogue);
     return catalogue;
 }
@@ -100,6 +101,7 @@ void AddPlaceholders(Catalogue& catalogue)
                                  return new PlaceholderWindow(QString::fromUtf8(p.caption),
                                                               QSize(tw(p.widthTwips),
                                                                     tw(p.heightTwips)));
-                             }});
+                             },
+                             true});
     }
 }

@@ -17,5 +17,6 @@ void AddShellWindows(Catalogue& catalogue, AppContext& context);       // app/sh
 void AddHelpWindows(Catalogue& catalogue, AppContext& context);        // app/help_windows.cpp
 void AddBallisticsWindows(Catalogue& catalogue, AppContext& context);  // ballistics/windows/
 void AddPenetrationWindows(Catalogue& catalogue, AppContext& context); // penetration/windows/
+void AddDatabaseWindows(Catalogue& catalogue, AppContext& context);    // database/windows/
 // Kinds still missing from the catalogue, as placeholders.
 void AddPlaceholders(Catalogue& catalogue);
