@@ -3,6 +3,8 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/window_catalogue.h"
+#include "database/cartridge_transfer.h"
+#include "database/windows/transfer_writer.h"
 #include "penetration/windows/penetration_window.h"
 #include "support/recording_services.h"
 #include "support/window_driver.h"
@@ -28,31 +30,25 @@ const QString Single =
 const QString Wide =
     QStringLiteral("Immettere i propri dati o scegliere  un proiettile   dall'elenco");
 
-// What a cartridge list writes into the window: the rifle pick of a .308 at 150 grains, or a
-// pistol pick; the lists' own table sends these texts by control name.
+// A cartridge of each list: the rifle record at 0, 100, 200 and 300 yards, the pistol record at
+// 0, 25, 50 and 75 yards.
+CartridgeRecord Pick(bool rifle)
+{
+    if (rifle)
+        return {".308 Win.", "Esempio", "Spitzer", "0,308", "150", "2820", "2533", "2263", "2009"};
+    return {"9 mm Para", "Esempio", "FMJ", "0,355", "124", "1180", "1130", "1090", "1055"};
+}
+
+database::CartridgeList ListOf(bool rifle)
+{
+    return rifle ? database::CartridgeList::Rifle : database::CartridgeList::Pistol;
+}
+
+// What the list of the window's profile writes into it, straight from the lists' table.
 Effects CartridgeWrites(bool rifle)
 {
-    Effects out{SetText{"calib", ".308 Win."}, SetText{"marca", "Esempio"},
-                SetText{"ball", "Spitzer"},    SetText{"calibro", "7,8232"},
-                SetText{"peso", "150"},        SetText{"velocita", "859,536"},
-                SetText{"velo100", "772,0584"}, SetText{"velo200", "689,7624"},
-                SetText{"velo300", "612,3432"}, SetText{"Label57", "9,7197"}};
-    const char* const rows[6][4] = {
-        {"Label20", "Label21", "Label22", "Label23"}, {"Label28", "Label29", "Label30", "Label31"},
-        {"Label36", "Label37", "Label38", "Label39"}, {"Label40", "Label41", "Label42", "Label43"},
-        {"Label53", "Label54", "Label55", "Label56"}, {"Label24", "Label44", "Label51", "Label50"},
-    };
-    const char* const yards[4] = {"0 yd", rifle ? "100 yd" : "25 yd", rifle ? "200 yd" : "50 yd",
-                                  rifle ? "300 yd" : "75 yd"};
-    for (const auto& row : rows) {
-        for (int j = 0; j < 4; ++j)
-            out.push_back(SetText{row[j], yards[j]});
-    }
-    out.push_back(SetText{"Label64", "Distanza in metri"});
-    out.push_back(SetText{"Label65", rifle ? "91,44 m " : "22,86 m "});
-    out.push_back(SetText{"Label66", rifle ? "182,88 m" : "45,72 m"});
-    out.push_back(SetText{"Label67", rifle ? "274,32 m" : "68,58 m"});
-    return out;
+    return database::CartridgeWrites(rifle ? "penetrazione" : "pistola", Pick(true),
+                                     ListOf(rifle));
 }
 
 } // namespace
@@ -84,6 +80,9 @@ private slots:
     void cartridgeIntoClosedWindow_data();
     void cartridgeIntoClosedWindow();
     void pickFromElsewhereKeepsResults();
+    void listTransfer_data();
+    void listTransfer();
+    void diameterTransfer();
     void ironResidualBoxesFormatTyping();
     void windowButtons_data();
     void windowButtons();
@@ -486,6 +485,72 @@ void PenetrationWindowTest::pickFromElsewhereKeepsResults()
     QCOMPARE(text("ene"), QStringLiteral("366,515"));
     QCOMPARE(text("indic"), QStringLiteral("Dati personali"));
     QCOMPARE(text("calibro"), QStringLiteral("7,8232"));
+}
+
+void PenetrationWindowTest::listTransfer_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QStringList>("entries");  // calibro, peso, velocita .. velo300, Label57
+    QTest::addColumn<QStringList>("captions");  // Label21, Label65, Label66, Label67
+    const QStringList rifle{"7,8232", "150", "859,536", "772,0584", "689,7624", "612,3432", "9,72"};
+    const QStringList rifleCaptions{"100 yd", "91,44 m ", "182,88 m", "274,32 m"};
+    const QStringList pistol{"9,017", "124", "359,664", "344,424", "332,232", "321,564", "8,03"};
+    const QStringList pistolCaptions{"25 yd", "22,86 m ", "45,72 m", "68,58 m"};
+    QTest::newRow("rifle, open") << "penetrazione" << true << rifle << rifleCaptions;
+    QTest::newRow("rifle, closed") << "penetrazione" << false << rifle << rifleCaptions;
+    QTest::newRow("pistol, open") << "pistola" << true << pistol << pistolCaptions;
+    QTest::newRow("pistol, closed") << "pistola" << false << pistol << pistolCaptions;
+}
+
+// "Preleva i dati" of a list writes through the registry into the window of its profile only;
+// a closed window is created hidden and shows the values when opened.
+void PenetrationWindowTest::listTransfer()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, open);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, captions);
+    const bool rifleList = kind == QStringLiteral("penetrazione");
+    if (open)
+        openWindow(kind);
+    WriteIntoTargets(database::CartridgeTransfer(Pick(rifleList), ListOf(rifleList)),
+                     *m_context);
+    const QString other = rifleList ? QStringLiteral("pistola") : QStringLiteral("penetrazione");
+    QVERIFY(!m_windows->find(other));
+    QWidget* written = m_windows->find(kind);
+    QVERIFY(written);
+    QCOMPARE(written->isVisible(), open);
+    openWindow(kind);
+    QCOMPARE(m_window, written);
+    QStringList shown;
+    for (const char* box : {"calibro", "peso", "velocita", "velo100", "velo200", "velo300",
+                            "Label57"})
+        shown << text(box);
+    QCOMPARE(shown, entries);
+    QCOMPARE(text("calib"), QString::fromStdString(Pick(rifleList).calibre));
+    QCOMPARE((QStringList{text("Label21"), text("Label65"), text("Label66"), text("Label67")}),
+             captions);
+    QCOMPARE(text("Label20"), QStringLiteral("0 yd"));
+    QCOMPARE(text("Label64"), QStringLiteral("Distanza in metri"));
+    QCOMPARE(text("indic"), rifleList ? Single : Wide);
+    QVERIFY(!control("Label10")->isVisible());
+    click("Command1");
+    QVERIFY(m_messages->shown.empty());
+    QVERIFY(!text("peneos300").isEmpty());
+}
+
+void PenetrationWindowTest::diameterTransfer()
+{
+    openWindow(QStringLiteral("pistola"));
+    WriteIntoTargets(database::DiameterTransfer({".357 Magnum", "9,07"}), *m_context);
+    QCOMPARE(text("calibro"), QStringLiteral("9,07"));
+    QCOMPARE(text("calib"), QStringLiteral(".357 Magnum"));
+    QCOMPARE(text("Label20"), QStringLiteral("0 m"));
+    QCOMPARE(text("velocita"), QStringLiteral("0"));
+    QWidget* rifleWindow = m_windows->find(QStringLiteral("penetrazione"));
+    QVERIFY(rifleWindow && !rifleWindow->isVisible());
+    QCOMPARE(BoxText(FindControl(*rifleWindow, "calibro")), QStringLiteral("9,07"));
 }
 
 void PenetrationWindowTest::ironResidualBoxesFormatTyping()
