@@ -234,4 +234,9 @@ void ShowPenetrationExample(PenetrationWindow& window)
     for (const auto& [box, text] : entries)
         SetBoxText(window.findChild<QWidget*>(QString::fromUtf8(box)), QString::fromUtf8(text));
     window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    SetBoxText(window.findChild<QWidget*>(QStringLiteral("speslegno")), QStringLiteral("10"));
+    window.findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    SetBoxText(window.findChild<QWidget*>(QStringLiteral("spesferro")),
+               QString::fromUtf8(rifle ? "0,5" : "0,1"));
+    window.findChild<QPushButton*>(QStringLiteral("Command8"))->click();
 }
