@@ -7,8 +7,10 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "conversions/windows/conversions_gallery.h"
 #include "database/services/cartridge_database.h"
 #include "penetration/windows/penetration_gallery.h"
+#include "terminal/windows/terminal_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +54,8 @@ int main(int argc, char* argv[])
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
         PreparePenetrationGallery(kind, window);
+        PrepareTerminalGallery(kind, window);
+        PrepareConversionsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);

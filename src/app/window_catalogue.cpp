@@ -12,6 +12,8 @@ Catalogue BuildCatalogue(AppContext& context)
     AddBallisticsWindows(catalogue, context);
     AddPenetrationWindows(catalogue, context);
     AddDatabaseWindows(catalogue, context);
+    AddTerminalWindows(catalogue, context);
+    AddConversionsWindows(catalogue, context);
     AddPlaceholders(catalogue);
     return catalogue;
 }

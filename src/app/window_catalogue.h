@@ -18,5 +18,7 @@ void AddHelpWindows(Catalogue& catalogue, AppContext& context);        // app/he
 void AddBallisticsWindows(Catalogue& catalogue, AppContext& context);  // ballistics/windows/
 void AddPenetrationWindows(Catalogue& catalogue, AppContext& context); // penetration/windows/
 void AddDatabaseWindows(Catalogue& catalogue, AppContext& context);    // database/windows/
+void AddTerminalWindows(Catalogue& catalogue, AppContext& context);    // terminal/windows/
+void AddConversionsWindows(Catalogue& catalogue, AppContext& context); // conversions/windows/
 // Kinds still missing from the catalogue, as placeholders.
 void AddPlaceholders(Catalogue& catalogue);
