@@ -71,6 +71,8 @@ private slots:
     void clickIntoCalibro_data();
     void clickIntoCalibro();
     void focusDoesNotClear();
+    void tabOrder_data();
+    void tabOrder();
     void clearProjectile_data();
     void clearProjectile();
     void clearAllAfterPick_data();
@@ -352,6 +354,44 @@ void PenetrationWindowTest::focusDoesNotClear()
     QCOMPARE(text("calibro"), QStringLiteral("7,62"));
 }
 
+void PenetrationWindowTest::tabOrder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("order");
+    const QStringList materials{"Option9", "Option7", "Option8", "Option12", "Option10",
+                                "Option11", "Option13", "Option14", "Option6"};
+    QTest::newRow("rifle") << "penetrazione"
+        << QStringList{"calibro", "peso", "velocita", "velo100", "velo200", "velo300",
+                       "Command1", "speslegno", "Command7", "spesferro", "Command8", "Command3",
+                       "Command10", "Command9", "Command2", "Command5", "Command6", "Option3",
+                       "Option4", "Option5", "Option1", "Option2", "Command11", "calib", "marca",
+                       "ball", "Command13"} + materials;
+    // The pistol window's own order, as odd as its users know it.
+    QTest::newRow("pistol") << "pistola"
+        << QStringList{"Command13", "Command10", "Option3", "Option4", "Option5", "Command9",
+                       "Command3", "Command8", "Command6", "spesferro", "ball", "marca", "calib",
+                       "Command11", "velo300", "velo200", "velo100", "Option1", "Option2",
+                       "Command7", "Command5", "speslegno", "calibro", "peso", "Command1",
+                       "Command2", "velocita"} + materials;
+}
+
+// The Tab chain among the controls that take the focus by Tab.
+void PenetrationWindowTest::tabOrder()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, order);
+    openWindow(kind);
+    QStringList chain;
+    QWidget* start = control(order.first().toUtf8().constData());
+    QWidget* w = start;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && order.contains(w->objectName()))
+            chain << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != start);
+    QCOMPARE(chain, order);
+}
+
 void PenetrationWindowTest::clearProjectile_data()
 {
     QTest::addColumn<QString>("kind");
@@ -590,6 +630,7 @@ void PenetrationWindowTest::windowButtons()
     click("Command13");
     QVERIFY(m_windows->find(QStringLiteral("barra")));
     QVERIFY(!m_windows->find(QStringLiteral("Indice")));
+    QCOMPARE(control("Image2")->toolTip(), QStringLiteral("Cliccare per informazioni"));
     click("Image2");
     click("Image2");
     QCOMPARE(m_opened, (QStringList{"barra", "aiutopenetraz"}));
