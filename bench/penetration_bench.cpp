@@ -1,5 +1,6 @@
-// One "Calcola" in each penetration window, four columns, computed and painted; prints the
-// median, the 95th percentile and the slowest of the runs in milliseconds.
+// One "Calcola" in each penetration window, four columns: computed alone, computed with its
+// changes painted as the event loop does, and with the whole windows painted; prints the median,
+// the 95th percentile and the slowest of the runs in milliseconds.
 
 #include "app/app_context.h"
 #include "app/fonts.h"
@@ -55,21 +56,34 @@ int main(int argc, char* argv[])
     }
     QCoreApplication::processEvents();
 
-    std::vector<double> times;
-    for (int run = 0; run < 200; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        for (QWidget* window : shown) {
-            window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-            window->repaint();
+    // Each run changes the muzzle velocity, so every result box really changes and is painted.
+    enum class Paint { None, Updated, Whole };
+    const char* const names[] = {"computed", "computed and its changes painted",
+                                 "computed and the whole window painted"};
+    QTextStream out(stdout);
+    for (const Paint paint : {Paint::None, Paint::Updated, Paint::Whole}) {
+        std::vector<double> times;
+        for (int run = 0; run < 200; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            for (QWidget* window : shown) {
+                const bool rifle = window->objectName() == QStringLiteral("penetrazione");
+                const char* const muzzle[2][2] = {{"360", "361"}, {"860", "861"}};
+                SetBoxText(window->findChild<QWidget*>(QStringLiteral("velocita")),
+                           QString::fromLatin1(muzzle[rifle][run % 2]));
+                window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+                if (paint == Paint::Whole)
+                    window->repaint();
+            }
+            if (paint == Paint::Updated)
+                QCoreApplication::processEvents();
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        std::sort(times.begin(), times.end());
+        out << "Calcola of both windows, " << names[int(paint)] << ": median "
+            << times[times.size() / 2] << " ms, 95th percentile "
+            << times[times.size() * 95 / 100] << " ms, slowest " << times.back() << " ms\n";
     }
-    std::sort(times.begin(), times.end());
-    QTextStream(stdout) << "Calcola of both windows, computed and painted: median "
-                        << times[times.size() / 2] << " ms, 95th percentile "
-                        << times[times.size() * 95 / 100] << " ms, slowest " << times.back()
-                        << " ms\n";
     windows.endProgram();
     return 0;
 }
