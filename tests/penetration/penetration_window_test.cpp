@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -670,8 +673,25 @@ void PenetrationWindowTest::optionsAfterCalcola()
     click("Option5");
     QCOMPARE(text("cost"), QStringLiteral("0,15"));
     QCOMPARE(text("peneos"), bone);
-    click("Option6");
-    QCOMPARE(text("k"), QStringLiteral("0,016"));
+    // Every body type and material in turn: its coefficient, and its own values.
+    QStringList bones, materials;
+    for (const auto& [option, coefficient] : {std::pair{"Option3", "0,44"}, {"Option4", "0,3"},
+                                              {"Option5", "0,15"}}) {
+        click(option);
+        QCOMPARE(text("cost"), QString::fromUtf8(coefficient));
+        bones << text("peneos100");
+    }
+    for (const auto& [option, coefficient] :
+         {std::pair{"Option7", "0,64"}, {"Option8", "0,94"}, {"Option9", "1,63"},
+          {"Option10", "2,29"}, {"Option11", "3"}, {"Option12", "0,336"}, {"Option13", "4,565"},
+          {"Option14", "5,87"}, {"Option6", "0,016"}}) {
+        click(option);
+        QCOMPARE(text("k"), QString::fromUtf8(coefficient));
+        materials << text("penevar200");
+    }
+    QCOMPARE(QSet<QString>(bones.begin(), bones.end()).size(), 3);
+    QCOMPARE(QSet<QString>(materials.begin(), materials.end()).size(), 9);
+    QCOMPARE(text("peneos"), bone);
     QCOMPARE(text("penevar"), steel);
     QVERIFY(m_messages->shown.empty());
     // "Calcola" keeps the selections and uses their coefficients; the wood values are jacketed.
