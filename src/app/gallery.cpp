@@ -7,6 +7,7 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "coefficients/windows/coefficients_gallery.h"
 #include "conversions/windows/conversions_gallery.h"
 #include "database/services/cartridge_database.h"
 #include "penetration/windows/penetration_gallery.h"
@@ -54,12 +55,15 @@ int main(int argc, char* argv[])
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
         PreparePenetrationGallery(kind, window);
+        PrepareCoefficientsGallery(kind, window);
         PrepareTerminalGallery(kind, window);
         PrepareConversionsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);
         out << file << '\n';
+        for (const QString& variant : SaveCoefficientsGalleryVariants(kind, window, folder))
+            out << variant << '\n';
         windows.close(kind);
     }
     return 0;

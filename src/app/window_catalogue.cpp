@@ -11,6 +11,7 @@ Catalogue BuildCatalogue(AppContext& context)
     AddHelpWindows(catalogue, context);
     AddBallisticsWindows(catalogue, context);
     AddPenetrationWindows(catalogue, context);
+    AddCoefficientsWindows(catalogue, context);
     AddDatabaseWindows(catalogue, context);
     AddTerminalWindows(catalogue, context);
     AddConversionsWindows(catalogue, context);

@@ -1,6 +1,7 @@
 #include "app/window_catalogue.h"
 
 #include "app/app_context.h"
+#include "terminal/windows/arresto_window.h"
 #include "terminal/windows/canna_window.h"
 #include "terminal/windows/energia_window.h"
 #include "terminal/windows/terminal_gallery.h"
@@ -14,6 +15,8 @@ void AddTerminalWindows(Catalogue& catalogue, AppContext& context)
                          [&context] { return new VelopesoWindow(context); }});
     catalogue.push_back({QStringLiteral("canna"), Placement::centred(),
                          [&context] { return new CannaWindow(context); }});
+    catalogue.push_back({QStringLiteral("arresto"), Placement::at(3150, 1725),
+                         [&context] { return new ArrestoWindow(context); }});
 }
 
 void PrepareTerminalGallery(const QString& kind, QWidget* window)
@@ -24,4 +27,6 @@ void PrepareTerminalGallery(const QString& kind, QWidget* window)
         ShowVelopesoExample(*velopeso);
     if (auto* canna = qobject_cast<CannaWindow*>(window); canna && kind == "canna")
         ShowCannaExample(*canna);
+    if (auto* arresto = qobject_cast<ArrestoWindow*>(window); arresto && kind == "arresto")
+        ShowStoppingPowerExample(*arresto);
 }
