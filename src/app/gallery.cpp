@@ -10,6 +10,7 @@
 #include "coefficients/windows/coefficients_gallery.h"
 #include "conversions/windows/conversions_gallery.h"
 #include "database/services/cartridge_database.h"
+#include "penetration/windows/penetration_gallery.h"
 #include "terminal/windows/terminal_gallery.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     for (const QString& kind : windows.kinds()) {
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
+        PreparePenetrationGallery(kind, window);
         PrepareCoefficientsGallery(kind, window);
         PrepareTerminalGallery(kind, window);
         PrepareConversionsGallery(kind, window);
