@@ -161,6 +161,18 @@ int main(int argc, char* argv[])
         }));
     }
     Report(out, "pistol transfer into its five targets, all closed", pistol);
+
+    // Where the time of a transfer goes: each target created unseen, and then written.
+    for (const char* kind :
+         {"penetrazione", "pistola", "cb", "Traiettoria", "arresto", "Gittata", "canna"}) {
+        std::vector<double> creating;
+        for (int i = 0; i < Runs / 5; ++i) {
+            windows.close(QString::fromUtf8(kind));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            creating.push_back(Time([&] { windows.get(QString::fromUtf8(kind)); }));
+        }
+        Report(out, (QByteArray("  ") + kind + " created unseen").constData(), creating);
+    }
     windows.endProgram();
     return 0;
 }
