@@ -1,7 +1,7 @@
 // The cartridge lists on the shipped database: the rifle list opened with its grid painted, a
 // search, and "Preleva i dati" into all seven calculators while none of them is open. The
 // calculators not built in this program yet stand in as windows with the controls the transfer
-// names; the trajectory window is the real one. Prints the median and the worst of many runs.
+// names; the others are the real windows. Prints the median and the worst of many runs.
 
 #include "app/app_context.h"
 #include "app/fonts.h"
@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     Catalogue catalogue = BuildCatalogue(context);
     const QStringList standIns{"penetrazione", "pistola", "cb", "arresto", "Gittata", "canna"};
     for (WindowSpec& spec : catalogue) {
-        if (standIns.contains(spec.kind)) {
+        if (spec.placeholder && standIns.contains(spec.kind)) {
             const QString kind = spec.kind;
             spec.create = [kind] { return MakeTarget(kind); };
             spec.placeholder = false;
@@ -161,6 +161,18 @@ int main(int argc, char* argv[])
         }));
     }
     Report(out, "pistol transfer into its five targets, all closed", pistol);
+
+    // Where the time of a transfer goes: each target created unseen, and then written.
+    for (const char* kind :
+         {"penetrazione", "pistola", "cb", "Traiettoria", "arresto", "Gittata", "canna"}) {
+        std::vector<double> creating;
+        for (int i = 0; i < Runs / 5; ++i) {
+            windows.close(QString::fromUtf8(kind));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            creating.push_back(Time([&] { windows.get(QString::fromUtf8(kind)); }));
+        }
+        Report(out, (QByteArray("  ") + kind + " created unseen").constData(), creating);
+    }
     windows.endProgram();
     return 0;
 }

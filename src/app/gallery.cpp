@@ -7,8 +7,11 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "coefficients/windows/coefficients_gallery.h"
 #include "conversions/windows/conversions_gallery.h"
 #include "database/services/cartridge_database.h"
+#include "penetration/windows/penetration_gallery.h"
+#include "terminal/windows/terminal_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,11 +54,16 @@ int main(int argc, char* argv[])
     for (const QString& kind : windows.kinds()) {
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
+        PreparePenetrationGallery(kind, window);
+        PrepareCoefficientsGallery(kind, window);
+        PrepareTerminalGallery(kind, window);
         PrepareConversionsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);
         out << file << '\n';
+        for (const QString& variant : SaveCoefficientsGalleryVariants(kind, window, folder))
+            out << variant << '\n';
         windows.close(kind);
     }
     return 0;

@@ -10,7 +10,10 @@ Catalogue BuildCatalogue(AppContext& context)
     AddShellWindows(catalogue, context);
     AddHelpWindows(catalogue, context);
     AddBallisticsWindows(catalogue, context);
+    AddPenetrationWindows(catalogue, context);
+    AddCoefficientsWindows(catalogue, context);
     AddDatabaseWindows(catalogue, context);
+    AddTerminalWindows(catalogue, context);
     AddConversionsWindows(catalogue, context);
     AddPlaceholders(catalogue);
     return catalogue;

@@ -126,7 +126,10 @@ void TableSourceTest::seek()
     TableSource source;
     QCOMPARE(source.open(m_db, Rifle), QString());
     QVERIFY(source.setIndex(index));
+    QSignalSpy moves(&source, &TableSource::currentChanged);
     QCOMPARE(source.seekEqual(key), !calibre.isEmpty());
+    // A miss announces no move: the boxes never show the empty text on the way.
+    QCOMPARE(moves.count(), calibre.isEmpty() ? 0 : 1);
     QCOMPARE(source.currentText("Calibro"), calibre);
     QCOMPARE(source.currentText("Marca"), brand);
     QCOMPARE(source.current() < 0, calibre.isEmpty());

@@ -310,8 +310,10 @@ bool TableSource::setIndex(const QString& name)
 
 bool TableSource::seekEqual(const QString& key)
 {
+    // A miss leaves no current record but moves nothing: the bound boxes keep their texts until
+    // the list moves, so they never pass through the empty text.
     if (m_keyColumn < 0) {
-        setCurrent(-1);
+        m_current = -1;
         return false;
     }
     const QString folded = key.toCaseFolded();
@@ -321,7 +323,7 @@ bool TableSource::seekEqual(const QString& key)
     const auto at = std::partition_point(m_order.begin(), m_order.end(),
                                          [&](int row) { return keyOf(row) < folded; });
     if (at == m_order.end() || keyOf(*at) != folded) {
-        setCurrent(-1);
+        m_current = -1;
         return false;
     }
     setCurrent(int(at - m_order.begin()));

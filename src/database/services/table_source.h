@@ -52,7 +52,7 @@ public:
     // The named index becomes the current order; false when the table has no such index.
     bool setIndex(const QString& name);
     // The first record of the current index whose key equals the text, letter case ignored,
-    // becomes current. No match leaves no current record and returns false.
+    // becomes current. No match leaves no current record, announces no move, returns false.
     bool seekEqual(const QString& key);
     void moveFirst();
     // Reads the table again: back to the table's own order at its first record, index dropped.
