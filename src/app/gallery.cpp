@@ -7,6 +7,7 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "database/windows/maintenance_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,5 +55,9 @@ int main(int argc, char* argv[])
         out << file << '\n';
         windows.close(kind);
     }
+    const QString shipped = QDir(QCoreApplication::applicationDirPath()).filePath(
+        QStringLiteral("cartucce.db"));
+    for (const QString& file : SaveMaintenanceGallery(folder, shipped))
+        out << file << '\n';
     return 0;
 }

@@ -10,6 +10,7 @@ Catalogue BuildCatalogue(AppContext& context)
     AddShellWindows(catalogue, context);
     AddHelpWindows(catalogue, context);
     AddBallisticsWindows(catalogue, context);
+    AddMaintenanceWindows(catalogue, context);
     AddPlaceholders(catalogue);
     return catalogue;
 }

@@ -16,5 +16,6 @@ using Catalogue = std::vector<WindowSpec>;
 void AddShellWindows(Catalogue& catalogue, AppContext& context);       // app/shell_windows.cpp
 void AddHelpWindows(Catalogue& catalogue, AppContext& context);        // app/help_windows.cpp
 void AddBallisticsWindows(Catalogue& catalogue, AppContext& context);  // ballistics/windows/
+void AddMaintenanceWindows(Catalogue& catalogue, AppContext& context); // database/windows/
 // Kinds still missing from the catalogue, as placeholders.
 void AddPlaceholders(Catalogue& catalogue);
