@@ -54,7 +54,8 @@ void MaintenanceRulesTest::quotedIdentifier_data()
     QTest::newRow("plain") << "Diametri" << "\"Diametri\"";
     QTest::newRow("blanks and accent") << "Velocità m/s" << "\"Velocità m/s\"";
     QTest::newRow("square bracket") << "a]b" << "\"a]b\"";
-    QTest::newRow("double quotes doubled") << "x\"; DROP TABLE t; --" << "\"x\"\"; DROP TABLE t; --\"";
+    QTest::newRow("double quotes doubled")
+        << "x\"; DROP TABLE t; --" << "\"x\"\"; DROP TABLE t; --\"";
     QTest::newRow("single quote") << "l'arma" << "\"l'arma\"";
 }
 

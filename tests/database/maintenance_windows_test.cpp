@@ -52,7 +52,8 @@ void ClickTable(const QDialog& chooser, const QString& table)
     auto* list = FindControl<QListWidget>(chooser, "lstTables");
     const QList<QListWidgetItem*> items = list->findItems(table, Qt::MatchExactly);
     QVERIFY(!items.isEmpty());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items[0]).center());
 }
 
 void TypeValue(const QDialog& dialog, int index, const QString& text)
@@ -404,8 +405,9 @@ void MaintenanceWindowsTest::pairsFitTheFields()
     QCOMPARE(add.height(), tw(5810));
     QWidget* previous = nullptr;
     for (int i = 0; i < 13; ++i) {
-        auto* name = FindControl<QLineEdit>(add, qPrintable(QStringLiteral("txtFieldName_%1").arg(i)));
-        auto* value = FindControl<QLineEdit>(add, qPrintable(QStringLiteral("txtFieldValue_%1").arg(i)));
+        const QString index = QString::number(i);
+        auto* name = FindControl<QLineEdit>(add, qPrintable("txtFieldName_" + index));
+        auto* value = FindControl<QLineEdit>(add, qPrintable("txtFieldValue_" + index));
         QCOMPARE(name->geometry(), QRect(tw(150), tw(90 + 375 * i), tw(1245), tw(375)));
         QCOMPARE(value->geometry(), QRect(tw(1980), tw(90 + 375 * i), tw(2415), tw(375)));
         QVERIFY(name->isReadOnly());
