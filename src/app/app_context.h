@@ -3,6 +3,8 @@
 // The services every window is given. They are made once in main() (or by a test, with its
 // recording doubles) and outlive every window.
 
+#include <QString>
+
 class MessageService;
 class PrinterService;
 class WindowRegistry;
@@ -12,4 +14,6 @@ struct AppContext
     WindowRegistry& windows;
     MessageService& messages;
     PrinterService& printer;
+    // The cartridge database the lists read; empty: cartucce.db in the per-user data folder.
+    QString cartridgeDatabase = {};
 };

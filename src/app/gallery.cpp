@@ -7,7 +7,11 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "database/services/cartridge_database.h"
 #include "database/windows/maintenance_gallery.h"
+#include "terminal/windows/terminal_gallery.h"
+#include "conversions/windows/conversions_gallery.h"
+#include "terminal/windows/terminal_gallery.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,15 +53,15 @@ int main(int argc, char* argv[])
     for (const QString& kind : windows.kinds()) {
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
+        PrepareTerminalGallery(kind, window);
+        PrepareConversionsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);
         out << file << '\n';
         windows.close(kind);
     }
-    const QString shipped = QDir(QCoreApplication::applicationDirPath()).filePath(
-        QStringLiteral("cartucce.db"));
-    for (const QString& file : SaveMaintenanceGallery(folder, shipped))
+    for (const QString& file : SaveMaintenanceGallery(folder, ShippedDatabasePath()))
         out << file << '\n';
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
+#include "database/services/cartridge_database.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication();
+    // A copy that cannot be made is reported by the lists, which find no file.
+    InstallCartridgeDatabase();
 
     SystemMessages messages;
     SystemPrinter printer;

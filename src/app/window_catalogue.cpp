@@ -10,6 +10,8 @@ Catalogue BuildCatalogue(AppContext& context)
     AddShellWindows(catalogue, context);
     AddHelpWindows(catalogue, context);
     AddBallisticsWindows(catalogue, context);
+    AddTerminalWindows(catalogue, context);
+    AddConversionsWindows(catalogue, context);
     AddMaintenanceWindows(catalogue, context);
     AddPlaceholders(catalogue);
     return catalogue;

@@ -1,6 +1,6 @@
 #include "ballistics/pair_window_rules.h"
 
-#include "ballistics/cartridge_transfer.h"
+#include "database/cartridge_transfer.h"
 
 #include <span>
 
@@ -57,6 +57,14 @@ constexpr std::string_view ClearedByButtons[] = {
     "calib2", "peso2", "velini2", "velfini2", "tratto2",
     "coae", "cok", "itorvel", "cb", "DS1", "coae2", "cok2", "itorvel2", "cb2", "DS2"};
 
+// The chooser takes the single trajectory window's rifle writes for each projectile; a figure
+// that is not a number leaves its box as it is.
+Effects RifleTrajectoryWrites(const CartridgeRecord& record)
+{
+    return database::CartridgeWrites("Traiettoria", record, database::CartridgeList::Rifle,
+                                     database::UnreadableFigure::LeaveBox);
+}
+
 void AddStandardAir(Effects& out)
 {
     out.push_back(SetText{"alt", "0"});
@@ -72,10 +80,10 @@ void AddEmptied(Effects& out, std::span<const std::string_view> boxes)
 // The chooser writes the second projectile like the first, into its "2" boxes, with no label.
 void AddSecondProjectile(Effects& out, const CartridgeRecord& record)
 {
-    for (Effect& effect : TrajectoryCartridgeWrites(record, CartridgeList::Rifle)) {
-        SetText& set = std::get<SetText>(effect);
-        if (!set.control.starts_with("Label"))
-            out.push_back(SetText{set.control + "2", set.text});
+    for (Effect& effect : RifleTrajectoryWrites(record)) {
+        const SetText* set = std::get_if<SetText>(&effect);
+        if (set && !set->control.starts_with("Label"))
+            out.push_back(SetText{set->control + "2", set->text});
     }
 }
 
@@ -122,9 +130,9 @@ Effects PairCartridgeWrites(const CartridgeRecord& first, const CartridgeRecord&
     // The first projectile gets the single window's rifle writes, but not its inch and grain
     // labels, which this window lacks.
     Effects out;
-    for (Effect& effect : TrajectoryCartridgeWrites(first, CartridgeList::Rifle)) {
-        const SetText& set = std::get<SetText>(effect);
-        if (set.control != "Label39" && set.control != "Label25")
+    for (Effect& effect : RifleTrajectoryWrites(first)) {
+        const SetText* set = std::get_if<SetText>(&effect);
+        if (set && set->control != "Label39" && set->control != "Label25")
             out.push_back(std::move(effect));
     }
     AddSecondProjectile(out, second);

@@ -389,7 +389,7 @@ void TraiettoriaWindowTest::clickIntoCalibre()
     click("Command4");
     m_window->takeCartridge({"308 Win", "Marca", "Spitzer", "0,308", "150", "2820", "2533", "",
                              ""},
-                            ballistics::CartridgeList::Rifle);
+                            database::CartridgeList::Rifle);
     click("calib");
     for (const char* emptied : {"calib", "peso", "velini", "velfini", "tratto", "distmax",
                                 "azzera", "intervallo", "velvento", "altottica", "GEE", "coae",
@@ -478,7 +478,7 @@ void TraiettoriaWindowTest::listButtons()
     click("Command4");
     m_window->takeCartridge({"308 Win", "Marca", "Spitzer", "0,308", "150", "2820", "2533", "",
                              ""},
-                            ballistics::CartridgeList::Rifle);
+                            database::CartridgeList::Rifle);
     click(button.toUtf8().constData());
     QCOMPARE(m_opened, QStringList{list});
     QVERIFY(m_windows->find(list)->isVisible());
@@ -552,7 +552,7 @@ void TraiettoriaWindowTest::transferIntoClosedWindow()
     QVERIFY(!target->isVisible());
     target->takeCartridge({"308 Win", "RWS", "Spitzer", "0,308", "150", "2820", "2533", "2270",
                            "2025"},
-                          ballistics::CartridgeList::Rifle);
+                          database::CartridgeList::Rifle);
     m_window = qobject_cast<TraiettoriaWindow*>(m_windows->open("Traiettoria"));
     QCOMPARE(m_window, target);
     QCOMPARE(box("calibind")->text(), "308 Win");
@@ -577,16 +577,17 @@ void TraiettoriaWindowTest::pistolAndDiameterTransfers()
 {
     m_window->takeCartridge({"9 Para", "GECO", "FMJ", "0,355", "124", "1150", "1100", "1050",
                              "1000"},
-                            ballistics::CartridgeList::Pistol);
+                            database::CartridgeList::Pistol);
     QCOMPARE(box("velfini")->text(), "320,04");
     QCOMPARE(box("tratto")->text(), "45,72");
     QCOMPARE(label("Label26")->text(), " ( 50 iarde )");
-    // A figure that is not a number leaves its box alone.
+    // A figure that is not a number empties its box, so that the window's own check reports it.
     SetBoxText(box("peso"), "8");
     m_window->takeCartridge({"9 Para", "GECO", "FMJ", "0,355", "", "1150", "1100", "1050",
                              "1000"},
-                            ballistics::CartridgeList::Pistol);
-    QCOMPARE(box("peso")->text(), "8");
+                            database::CartridgeList::Pistol);
+    QCOMPARE(box("peso")->text(), "");
+    QCOMPARE(label("Label25")->text(), "");
     m_window->takeDiameter({"7 mm", "7,21"});
     QCOMPARE(box("calibind")->text(), "7 mm");
     QCOMPARE(box("calib")->text(), "7,21");

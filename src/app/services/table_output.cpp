@@ -5,15 +5,20 @@
 #include "app/services/printer.h"
 #include "app/services/text_file.h"
 
+bool SaveTextFile(const QString& fileName, const std::string& fileText, MessageService& messages)
+{
+    const SaveOutcome outcome = WriteTextFile(fileName, fileText);
+    if (!outcome.saved)
+        messages.show({"Salvataggio", SaveFailureText(outcome).toStdString(), Icon::Exclamation});
+    return outcome.saved;
+}
+
 bool SaveTable(const QString& fileName, const std::string& fileText, const std::string& clipText,
                MessageService& messages)
 {
     // A clipboard that another program holds must not keep the table from its file.
     PutTextOnClipboard(clipText);
-    const SaveOutcome outcome = WriteTextFile(fileName, fileText);
-    if (!outcome.saved)
-        messages.show({"Salvataggio", SaveFailureText(outcome).toStdString(), Icon::Exclamation});
-    return outcome.saved;
+    return SaveTextFile(fileName, fileText, messages);
 }
 
 bool PrintTable(const PrintDocument& document, PrinterService& printer, MessageService& messages)

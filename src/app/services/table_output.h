@@ -12,9 +12,14 @@ class MessageService;
 class PrinterService;
 struct PrintDocument;
 
+// Writes the file (a name relative to the working directory, replaced without asking). True
+// when the file was written; otherwise an exclamation box names the file and the reason, and any
+// earlier file stays as it was.
+[[nodiscard]] bool SaveTextFile(const QString& fileName, const std::string& fileText,
+                                MessageService& messages);
+
 // Puts the grid's text on the clipboard, then writes the file (a name relative to the working
-// directory, replaced without asking). True when the file was written; otherwise an exclamation
-// box names the file and the reason, and any earlier file stays as it was.
+// directory, replaced without asking), as SaveTextFile does.
 [[nodiscard]] bool SaveTable(const QString& fileName, const std::string& fileText,
                              const std::string& clipText, MessageService& messages);
 

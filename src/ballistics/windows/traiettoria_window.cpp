@@ -316,15 +316,16 @@ void TraiettoriaWindow::showStatus(std::string_view text, QWidget* icon)
 }
 
 void TraiettoriaWindow::takeCartridge(const CartridgeRecord& record,
-                                      ballistics::CartridgeList list)
+                                      database::CartridgeList list)
 {
-    ApplyEffects(*this, ballistics::TrajectoryCartridgeWrites(record, list), m_context.messages);
-    m_ui->Label40->show();
+    ApplyEffects(*this, database::CartridgeWrites("Traiettoria", record, list),
+                 m_context.messages);
 }
 
 void TraiettoriaWindow::takeDiameter(const DiameterRecord& record)
 {
-    ApplyEffects(*this, ballistics::TrajectoryDiameterWrites(record), m_context.messages);
+    ApplyEffects(*this, database::DiameterWrites("Traiettoria", record),
+                 m_context.messages);
 }
 
 void ShowTrajectoryExample(TraiettoriaWindow& window)

@@ -3,7 +3,7 @@
 // The single-projectile trajectory window: the projectile's entries, its coefficients and the
 // trajectory table.
 
-#include "ballistics/cartridge_transfer.h"
+#include "database/cartridge_transfer.h"
 #include "database/records.h"
 
 #include <QWidget>
@@ -24,7 +24,7 @@ public:
     ~TraiettoriaWindow() override;
 
     // What a cartridge list writes when the user takes a cartridge; the window may be hidden.
-    void takeCartridge(const CartridgeRecord& record, ballistics::CartridgeList list);
+    void takeCartridge(const CartridgeRecord& record, database::CartridgeList list);
     void takeDiameter(const DiameterRecord& record);
 
 private:
