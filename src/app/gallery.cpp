@@ -7,10 +7,10 @@
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
+#include "coefficients/windows/coefficients_gallery.h"
+#include "conversions/windows/conversions_gallery.h"
 #include "database/services/cartridge_database.h"
 #include "database/windows/maintenance_gallery.h"
-#include "terminal/windows/terminal_gallery.h"
-#include "conversions/windows/conversions_gallery.h"
 #include "terminal/windows/terminal_gallery.h"
 
 #include <QApplication>
@@ -46,19 +46,23 @@ int main(int argc, char* argv[])
     SilentMessages messages;
     NoPrinter printer;
     WindowRegistry windows([] {});
-    AppContext context{windows, messages, printer};
+    // The lists show the database that comes with the program; the user's copy is not touched.
+    AppContext context{windows, messages, printer, ShippedDatabasePath()};
     windows.setCatalogue(BuildCatalogue(context));
 
     QTextStream out(stdout);
     for (const QString& kind : windows.kinds()) {
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
+        PrepareCoefficientsGallery(kind, window);
         PrepareTerminalGallery(kind, window);
         PrepareConversionsGallery(kind, window);
         QCoreApplication::processEvents();
         const QString file = QDir(folder).filePath(kind + QStringLiteral(".png"));
         window->grab().save(file);
         out << file << '\n';
+        for (const QString& variant : SaveCoefficientsGalleryVariants(kind, window, folder))
+            out << variant << '\n';
         windows.close(kind);
     }
     for (const QString& file : SaveMaintenanceGallery(folder, ShippedDatabasePath()))

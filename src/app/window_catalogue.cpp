@@ -10,6 +10,8 @@ Catalogue BuildCatalogue(AppContext& context)
     AddShellWindows(catalogue, context);
     AddHelpWindows(catalogue, context);
     AddBallisticsWindows(catalogue, context);
+    AddCoefficientsWindows(catalogue, context);
+    AddDatabaseWindows(catalogue, context);
     AddTerminalWindows(catalogue, context);
     AddConversionsWindows(catalogue, context);
     AddMaintenanceWindows(catalogue, context);
@@ -102,6 +104,7 @@ void AddPlaceholders(Catalogue& catalogue)
                                  return new PlaceholderWindow(QString::fromUtf8(p.caption),
                                                               QSize(tw(p.widthTwips),
                                                                     tw(p.heightTwips)));
-                             }});
+                             },
+                             true});
     }
 }

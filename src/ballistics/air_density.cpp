@@ -129,6 +129,11 @@ std::optional<double> ImperialSectionalDensity(double m, double d)
     return Divide(m, d * d * 0.7);
 }
 
+std::optional<double> ImperialSectionalDensityInches(double grains, double inches)
+{
+    return Divide(grains, inches * inches * 7000);
+}
+
 Coefficients ProjectileCoefficients(double d, double m, double v0, double v1, double L,
                                     double rho, std::string_view cxMask, std::string_view kMask)
 {

@@ -40,6 +40,8 @@ struct Air
 [[nodiscard]] std::optional<double> MayevskiLaw(double v);
 // Sectional density in pounds per square inch of a mass in g and a calibre in mm.
 [[nodiscard]] std::optional<double> ImperialSectionalDensity(double m, double d);
+// The same of a mass in grains and a calibre in inches.
+[[nodiscard]] std::optional<double> ImperialSectionalDensityInches(double grains, double inches);
 
 // Every result of the chain at once. Cx′ and K′ are Cx and K as the caller's boxes show them
 // through the masks given (an empty mask: the value unchanged); a failed step leaves its field

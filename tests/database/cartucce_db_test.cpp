@@ -1,4 +1,4 @@
-#include "search_lists.h"
+#include "database/search_lists.h"
 
 #include "core/numbers.h"
 #include "csv_table.h"
@@ -263,13 +263,13 @@ void CartucceDbTest::searchKeysFindRows_data()
         }
     };
     const std::map<QString, QString> none;
-    add("rifle calibre", "CartucceCarabina", "Calibro", searchlists::rifleCalibres,
+    add("rifle calibre", "CartucceCarabina", "Calibro", database::searchlists::rifleCalibres,
         RifleCalibresWithoutFactoryLoad());
-    add("rifle brand", "CartucceCarabina", "Marca", searchlists::rifleBrands, none);
-    add("pistol calibre", "CartuccePistola", "Calibro", searchlists::pistolCalibres, none);
-    add("pistol brand", "CartuccePistola", "Marca", searchlists::pistolBrands, none);
-    add("designation", "Diametri", "Calibro", searchlists::designations, none);
-    add("inch key", "Diametri", "Diametro Pollici", searchlists::inchKeys,
+    add("rifle brand", "CartucceCarabina", "Marca", database::searchlists::rifleBrands, none);
+    add("pistol calibre", "CartuccePistola", "Calibro", database::searchlists::pistolCalibres, none);
+    add("pistol brand", "CartuccePistola", "Marca", database::searchlists::pistolBrands, none);
+    add("designation", "Diametri", "Calibro", database::searchlists::designations, none);
+    add("inch key", "Diametri", "Diametro Pollici", database::searchlists::inchKeys,
         InchKeysWithoutDesignation());
 }
 
@@ -300,8 +300,8 @@ void CartucceDbTest::rowsWithoutFactoryLoadAreListedHonestly()
     };
     for (const auto& [calibre, reason] : RifleCalibresWithoutFactoryLoad()) {
         QVERIFY2(noRow(table("CartucceCarabina"), "Calibro", calibre), qPrintable(calibre));
-        QVERIFY(std::find(searchlists::rifleCalibres.begin(), searchlists::rifleCalibres.end(),
-                          calibre.toStdString()) != searchlists::rifleCalibres.end());
+        QVERIFY(std::find(database::searchlists::rifleCalibres.begin(), database::searchlists::rifleCalibres.end(),
+                          calibre.toStdString()) != database::searchlists::rifleCalibres.end());
     }
     for (const auto& [key, reason] : InchKeysWithoutDesignation()) {
         QVERIFY2(noRow(table("Diametri"), "Diametro Pollici", key), qPrintable(key));

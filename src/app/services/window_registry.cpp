@@ -32,6 +32,13 @@ QStringList WindowRegistry::kinds() const
     return list;
 }
 
+bool WindowRegistry::builds(const QString& kind) const
+{
+    return std::any_of(m_catalogue.begin(), m_catalogue.end(), [&](const WindowSpec& spec) {
+        return spec.kind == kind && !spec.placeholder;
+    });
+}
+
 QWidget* WindowRegistry::find(const QString& kind) const
 {
     const auto it = m_windows.find(kind);

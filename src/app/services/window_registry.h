@@ -33,6 +33,7 @@ struct WindowSpec
     QString kind;                      // also the window's objectName
     Placement placement;
     std::function<QWidget*()> create;  // builds the window with its controls, hidden
+    bool placeholder = false;          // a kind not built yet
 };
 
 class WindowRegistry final : public QObject
@@ -51,6 +52,8 @@ public:
     QWidget* open(const QString& kind);
     // Creation without showing: the window as it is, created hidden if absent.
     QWidget* get(const QString& kind);
+    // Whether the catalogue builds the kind as its real window (not a placeholder).
+    [[nodiscard]] bool builds(const QString& kind) const;
     // The window if present, else nullptr; never creates.
     [[nodiscard]] QWidget* find(const QString& kind) const;
     // CloseWindow: destroys the window at once; the next open starts from its layout again.

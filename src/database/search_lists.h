@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace searchlists {
+namespace database::searchlists {
 
 // Calibre list of the rifle cartridge window and of the two-cartridge chooser.
 inline constexpr std::array<std::string_view, 163> rifleCalibres{
@@ -176,4 +176,4 @@ inline constexpr std::array<std::string_view, 53> inchKeys{
     "0,7",
 };
 
-} // namespace searchlists
+} // namespace database::searchlists

@@ -1,0 +1,42 @@
+#include "database/widgets/table_grid_model.h"
+
+#include "database/services/table_source.h"
+
+TableGridModel::TableGridModel(TableSource& source, QList<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns))
+{
+    connect(&m_source, &TableSource::rowsReset, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+int TableGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_source.rowCount();
+}
+
+int TableGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant TableGridModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return m_source.text(index.row(), m_columns[index.column()].field);
+}
+
+QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0
+        || section >= m_columns.size())
+        return {};
+    return m_columns[section].heading;
+}
+
+Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
