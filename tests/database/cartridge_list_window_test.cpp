@@ -434,13 +434,20 @@ void CartridgeListWindowTest::transferIntoOpenTargets()
 
 void CartridgeListWindowTest::placeholderTargetsArePassedOver()
 {
-    // In the program's own catalogue only the trajectory and coefficient windows are built
-    // among the targets.
+    // One target still a placeholder: the transfer creates every other target, unseen, and
+    // leaves that one alone.
+    Catalogue catalogue = BuildCatalogue(*m_context);
+    for (WindowSpec& spec : catalogue) {
+        if (spec.kind == QStringLiteral("Gittata"))
+            spec.placeholder = true;
+    }
+    m_windows->setCatalogue(std::move(catalogue));
     open("trova");
     ClickControl(*m_window, "Command2");
-    for (const char* kind : {"penetrazione", "arresto", "Gittata", "canna"})
-        QVERIFY2(!m_windows->find(kind), kind);
-    for (const char* kind : {"Traiettoria", "cb"}) {
+    QVERIFY(!m_windows->find("Gittata"));
+    for (const char* kind : {"penetrazione", "cb", "Traiettoria", "arresto", "canna"}) {
+        if (!m_windows->builds(QString::fromUtf8(kind)))
+            continue;
         QVERIFY2(m_windows->find(kind), kind);
         QVERIFY2(!m_windows->find(kind)->isVisible(), kind);
     }
