@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 // The list as the user sees it: the headers, then one line per row, cells joined by "|".
@@ -86,7 +88,9 @@ private slots:
     void unusableFile();
     void deleteAsksAndReloads();
     void emptyTable();
+    void equalFirstColumnsStayApart();
     void refusedAddAndEdit();
+    void editWritesChangedBoxesOnly();
     void pairsFitTheFields();
     void listLayoutFollowsTheWindow();
     void helpIcon();
@@ -355,6 +359,40 @@ void MaintenanceWindowsTest::emptyTable()
     QVERIFY(!list.isVisible());
 }
 
+// Rows whose first column is equal are still different records: the selected one alone is
+// edited or deleted.
+void MaintenanceWindowsTest::equalFirstColumnsStayApart()
+{
+    MakeDatabase(file(), {
+        QStringLiteral("CREATE TABLE Ricarica (Denominazione TEXT, \"Marca Polvere\" TEXT)"),
+        QStringLiteral("INSERT INTO Ricarica VALUES ('308 \"Win\", 7,62', 'Vihtavuori'), "
+                       "('308 \"Win\", 7,62', 'Hodgdon'), ('308 \"Win\", 7,62', 'Alliant')"),
+    });
+    database::MaintenanceConnection connection;
+    QString reason;
+    QVERIFY(connection.open(file(), reason));
+    m_state->selectedTable = "Ricarica";
+    FrmRec32Dialog list(connection, *m_state, *m_messages);
+    list.show();
+    ModalScript script;
+    script.then("frmEdit", [](QDialog& edit) {
+        QCOMPARE(ValueText(edit, 1), "Hodgdon");
+        TypeValue(edit, 1, "Norma");
+        ClickControl(edit, "cmdEdit");
+    });
+    ClickRow(list, 1);
+    ClickControl(list, "cmdButton_1");
+    QVERIFY(script.done());
+    QCOMPARE(m_state->recordCriterion.firstColumn, "Denominazione");
+    QCOMPARE(m_state->recordCriterion.text, "308 \"Win\", 7,62");
+    m_messages->answers = {Answer::Yes};
+    ClickRow(list, 2);
+    ClickControl(list, "cmdButton_2");
+    QCOMPARE(Rows(file(), QStringLiteral("SELECT \"Marca Polvere\" FROM Ricarica")),
+             (QStringList{"Vihtavuori", "Norma"}));
+    QCOMPARE(Shown(list).size(), 3);
+}
+
 // A refusal: the window's title and the reason, nothing written, the list shows the truth.
 void MaintenanceWindowsTest::refusedAddAndEdit()
 {
@@ -385,6 +423,46 @@ void MaintenanceWindowsTest::refusedAddAndEdit()
                                                "[Modifica Campo] " + refusal}));
     QCOMPARE(Rows(file(), QStringLiteral("SELECT * FROM Cartucce")),
              (QStringList{"1|308 Winchester|Norma|0,308", "2|22 Hornet|RWS|NULL"}));
+}
+
+// Only a box whose text differs from its text at opening is written; an emptied text box writes
+// the empty text. A record that is gone shows the names with empty boxes and changes nothing.
+void MaintenanceWindowsTest::editWritesChangedBoxesOnly()
+{
+    MakeDatabase(file(), {QStringLiteral("CREATE TABLE Scritture (n)"),
+                          QStringLiteral("CREATE TRIGGER conta AFTER UPDATE ON Cartucce "
+                                         "BEGIN INSERT INTO Scritture VALUES (1); END")});
+    database::MaintenanceConnection connection;
+    QString reason;
+    QVERIFY(connection.open(file(), reason));
+    m_state->selectedTable = "Cartucce";
+    m_state->recordCriterion.rowId = 1;
+    const auto edit = [&](const std::function<void(QDialog&)>& typing) {
+        FrmRecordDialog dialog(FrmRecordDialog::Kind::Edit, connection, *m_state, *m_messages);
+        dialog.show();
+        typing(dialog);
+        ClickControl(dialog, "cmdEdit");
+        QVERIFY(!dialog.isVisible());
+    };
+    edit([](QDialog&) {});
+    QCOMPARE(Rows(file(), QStringLiteral("SELECT count(*) FROM Scritture")), QStringList{"0"});
+    edit([](QDialog& dialog) {
+        FindControl<QLineEdit>(dialog, "txtFieldValue_2")->clear();
+        TypeValue(dialog, 3, "0,308");  // the same text again
+    });
+    QCOMPARE(Rows(file(), QStringLiteral("SELECT ID, Calibro, quote(Marca), Diam FROM Cartucce "
+                                         "WHERE ID = 1")),
+             QStringList{"1|308 Winchester|''|0,308"});
+    QCOMPARE(Rows(file(), QStringLiteral("SELECT count(*) FROM Scritture")), QStringList{"1"});
+
+    m_state->recordCriterion.rowId = 99;
+    edit([](QDialog& dialog) {
+        QCOMPARE(FindControl<QLineEdit>(dialog, "txtFieldName_3")->text(), "Diam");
+        QCOMPARE(ValueText(dialog, 1), "");
+        TypeValue(dialog, 1, "nessuno");
+    });
+    QCOMPARE(Rows(file(), QStringLiteral("SELECT count(*) FROM Cartucce")), QStringList{"2"});
+    QCOMPARE(m_messages->lines(), QStringList());
 }
 
 // One pair per field, 375 twips apart, the window as tall as they need, buttons at the bottom,
