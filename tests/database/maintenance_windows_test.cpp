@@ -88,6 +88,7 @@ private slots:
     void unusableFile();
     void deleteAsksAndReloads();
     void emptyTable();
+    void missingTable();
     void equalFirstColumnsStayApart();
     void refusedAddAndEdit();
     void editWritesChangedBoxesOnly();
@@ -357,6 +358,25 @@ void MaintenanceWindowsTest::emptyTable()
     // Enter presses "Esci".
     QTest::keyClick(FindControl(list, "lstRecords"), Qt::Key_Return);
     QVERIFY(!list.isVisible());
+}
+
+// A table gone since the chooser listed it: told once, an empty list, the run goes on.
+void MaintenanceWindowsTest::missingTable()
+{
+    database::MaintenanceConnection connection;
+    QString reason;
+    QVERIFY(connection.open(file(), reason));
+    m_state->selectedTable = "Diametri";
+    FrmRec32Dialog list(connection, *m_state, *m_messages);
+    list.show();
+    QCOMPARE(m_messages->lines(), QStringList{"[Records presenti nel database] Impossibile "
+                                              "leggere la tabella \"Diametri\"\r\nno such "
+                                              "table: Diametri (exclamation)"});
+    QCOMPARE(FindControl<QTreeWidget>(list, "lstRecords")->topLevelItemCount(), 0);
+    m_messages->answers = {Answer::Yes};
+    ClickControl(list, "cmdButton_2");
+    QCOMPARE(m_messages->shown.size(), std::size_t{2});
+    QVERIFY(list.isVisible());
 }
 
 // Rows whose first column is equal are still different records: the selected one alone is
