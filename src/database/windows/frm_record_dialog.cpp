@@ -95,9 +95,8 @@ void FrmRecordDialog::buildPairs(const std::vector<std::string>& names,
     m_cancel->move(m_cancel->x(), height - m_cancel->height());
 }
 
-// frmAdd writes every box that holds a text, frmEdit every box whose text changed. A refusal
-// tells the database's reason and writes nothing; the window closes either way.
-void FrmRecordDialog::onActionClicked()
+// frmAdd writes every box that holds a text, frmEdit every box whose text changed.
+std::vector<database::TypedValue> FrmRecordDialog::typedValues() const
 {
     std::vector<database::TypedValue> typed;
     for (std::size_t i = 0; i < m_values.size() && i < m_startTexts.size(); ++i) {
@@ -106,13 +105,18 @@ void FrmRecordDialog::onActionClicked()
         if (write)
             typed.push_back({m_names[i]->text().toStdString(), text.toStdString()});
     }
+    return typed;
+}
+
+// A refusal tells the database's reason and writes nothing; the window closes either way.
+void FrmRecordDialog::onActionClicked()
+{
     QString reason;
     bool written = true;
     if (m_kind == Kind::Add)
-        written = m_connection.insert(m_state.selectedTable, typed, reason);
-    else if (m_state.recordCriterion.rowId)
-        written = m_connection.update(m_state.selectedTable, *m_state.recordCriterion.rowId,
-                                      typed, reason);
+        written = m_connection.insert(m_state.selectedTable, typedValues(), reason);
+    else if (const std::optional<std::int64_t> rowId = m_state.recordCriterion.rowId)
+        written = m_connection.update(m_state.selectedTable, *rowId, typedValues(), reason);
     if (!written)
         m_messages.show({windowTitle().toStdString(), reason.toStdString(), Icon::Exclamation});
     accept();

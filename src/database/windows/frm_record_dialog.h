@@ -6,12 +6,14 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class MessageService;
 class QLineEdit;
 class QPushButton;
-namespace database { class MaintenanceConnection; struct MaintenanceState; }
+namespace database { class MaintenanceConnection; struct MaintenanceState; struct TypedValue; }
 
 class FrmRecordDialog final : public QDialog
 {
@@ -27,6 +29,7 @@ private:
     void setUpForm();
     void buildPairs(const std::vector<std::string>& names,
                     const std::vector<std::optional<std::string>>& values);
+    [[nodiscard]] std::vector<database::TypedValue> typedValues() const;
     void onActionClicked();  // "Aggiungi" of frmAdd, "Modifica" of frmEdit
 
     Kind m_kind;
