@@ -11,6 +11,7 @@
 #include "conversions/windows/conversions_gallery.h"
 #include "database/services/cartridge_database.h"
 #include "database/windows/maintenance_gallery.h"
+#include "penetration/windows/penetration_gallery.h"
 #include "terminal/windows/terminal_gallery.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     for (const QString& kind : windows.kinds()) {
         QWidget* window = windows.open(kind);
         PrepareBallisticsGallery(kind, window);
+        PreparePenetrationGallery(kind, window);
         PrepareCoefficientsGallery(kind, window);
         PrepareTerminalGallery(kind, window);
         PrepareConversionsGallery(kind, window);

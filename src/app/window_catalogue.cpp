@@ -10,6 +10,7 @@ Catalogue BuildCatalogue(AppContext& context)
     AddShellWindows(catalogue, context);
     AddHelpWindows(catalogue, context);
     AddBallisticsWindows(catalogue, context);
+    AddPenetrationWindows(catalogue, context);
     AddCoefficientsWindows(catalogue, context);
     AddDatabaseWindows(catalogue, context);
     AddTerminalWindows(catalogue, context);

@@ -16,6 +16,7 @@ using Catalogue = std::vector<WindowSpec>;
 void AddShellWindows(Catalogue& catalogue, AppContext& context);       // app/shell_windows.cpp
 void AddHelpWindows(Catalogue& catalogue, AppContext& context);        // app/help_windows.cpp
 void AddBallisticsWindows(Catalogue& catalogue, AppContext& context);  // ballistics/windows/
+void AddPenetrationWindows(Catalogue& catalogue, AppContext& context); // penetration/windows/
 void AddCoefficientsWindows(Catalogue& catalogue, AppContext& context);  // coefficients/windows/
 void AddDatabaseWindows(Catalogue& catalogue, AppContext& context);    // database/windows/
 void AddTerminalWindows(Catalogue& catalogue, AppContext& context);    // terminal/windows/

@@ -3,6 +3,8 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "coefficients/windows/gittata_window.h"
+#include "database/cartridge_transfer.h"
+#include "database/windows/transfer_writer.h"
 #include "support/recording_services.h"
 #include "support/window_driver.h"
 
@@ -48,6 +50,8 @@ private slots:
     void clicksIntoBoxes();
     void clearAndListButtons();
     void otherButtons();
+    void transferIntoClosedWindow();
+    void transferKeepsClassAndUnits();
 
 private:
     QWidget* control(const char* name) const { return FindControl(*m_window, name); }
@@ -311,6 +315,53 @@ void GittataWindowTest::otherButtons()
     QVERIFY(m_windows->find("Gittata"));
     ClickControl(*m_window, "Command3");
     QVERIFY(!m_windows->find("Gittata"));
+}
+
+// A pistol cartridge taken while the window is closed: created unseen in its start-up state,
+// it shows the cartridge when opened, in the rifle class.
+void GittataWindowTest::transferIntoClosedWindow()
+{
+    m_windows->close("Gittata");
+    WriteIntoTargets(database::CartridgeTransfer({"9 mm Luger", "Fiocchi", "FMJ", "0,355", "115",
+                                                  "1180", "1100", "1035", "980"},
+                                                 database::CartridgeList::Pistol),
+                     *m_context);
+    m_window = m_windows->find("Gittata");
+    QVERIFY(m_window);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_windows->open("Gittata"), m_window);
+    QStringList shown;
+    for (const char* name : {"calibind", "marca", "ball", "calib", "peso", "velini", "velfini",
+                             "tratto", "Label16", "Label188", "Label23", "Label18", "Label13"})
+        shown << text(name);
+    QCOMPARE(shown, (QStringList{"9 mm Luger", "Fiocchi", "FMJ", "9,017", "7,45177", "359,664",
+                                 "315,468", "45,72", "(50 iarde)", "115", "Grani", "Pollici ",
+                                 "0,355"}));
+    QCOMPARE(text("variante"), "380");
+    QVERIFY(!enabled("Command5"));
+    ClickControl(*m_window, "Command2");
+    QCOMPARE(text("g2"), "1,914");  // with the rifle factor, as the class says
+}
+
+void GittataWindowTest::transferKeepsClassAndUnits()
+{
+    ClickControl(*m_window, "Option2");
+    ClickControl(*m_window, "Option4");
+    ClickControl(*m_window, "Option2");
+    WriteIntoTargets(database::CartridgeTransfer({"308 Win", "RWS", "Spitzer", "0,308", "150",
+                                                  "2820", "2533", "2263", "2009"},
+                                                 database::CartridgeList::Rifle),
+                     *m_context);
+    // Metric texts under the anglo-saxon captions; the class, factor and lists stay.
+    QCOMPARE(text("calib"), "7,8232");
+    QCOMPARE(text("Label2"), "inch");
+    QCOMPARE(text("variante"), "300");
+    QVERIFY(qobject_cast<QRadioButton*>(control("Option4"))->isChecked());
+    QVERIFY(!enabled("Command11"));
+    WriteIntoTargets(database::DiameterTransfer({".308 Win", "7,85"}), *m_context);
+    QCOMPARE(text("calibind"), ".308 Win");
+    QCOMPARE(text("calib"), "7,85");
+    QCOMPARE(text("peso"), "9,7197");
 }
 
 QTEST_MAIN(GittataWindowTest)

@@ -51,6 +51,12 @@ void SetBoxText(QWidget* control, const QString& text)
     }
 }
 
+void EmptyBoxes(std::initializer_list<QWidget*> boxes)
+{
+    for (QWidget* box : boxes)
+        SetBoxText(box, QString());
+}
+
 QString BoxText(const QWidget* control)
 {
     Q_ASSERT(control);

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class MessageService;
 class QWidget;
 
@@ -20,6 +22,9 @@ void InstallMasks(QWidget& window);
 
 void SetBoxText(QWidget* control, const QString& text);
 [[nodiscard]] QString BoxText(const QWidget* control);
+
+// Writes the empty text into each box, in the order given: a click-to-clear or a clear button.
+void EmptyBoxes(std::initializer_list<QWidget*> boxes);
 
 // The text of a box as a calculation reads it (UTF-8).
 [[nodiscard]] std::string TextOf(const QWidget* control);

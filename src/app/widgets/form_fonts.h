@@ -7,3 +7,8 @@
 class QWidget;
 
 void ApplyPointSizes(QWidget& window);
+
+// The stand-in fonts run a little wider than the originals: a one-line label of the window (no
+// word wrap) whose caption would be cut is widened to its text, about its alignment's anchor.
+// Call it once the point sizes are applied.
+void WidenCutLabels(QWidget& window);

@@ -1,6 +1,7 @@
 #pragma once
 
-// Pictures of the conversion windows show them filled: the gallery hands each window here first.
+// Pictures of the conversion and sighting windows show them filled: the gallery hands each
+// window here first.
 
 class QString;
 class QWidget;
