@@ -1,8 +1,10 @@
 #include "app/app_context.h"
 #include "app/fonts.h"
 #include "app/services/window_registry.h"
+#include "app/widgets/box_text.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/traiettoria_window.h"
+#include "core/numbers.h"
 #include "database/cartridge_transfer.h"
 #include "database/windows/cartridge_list_window.h"
 #include "support/recording_services.h"
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -44,8 +47,9 @@ QWidget* MakeTarget(const QString& kind)
             const QString objectName = QString::fromStdString(name);
             if (window->findChild<QWidget*>(objectName))
                 continue;
-            QWidget* control = objectName.startsWith("Label") ? static_cast<QWidget*>(new QLabel(window))
-                                                              : new QLineEdit(window);
+            QWidget* control = objectName.startsWith("Label")
+                                   ? static_cast<QWidget*>(new QLabel(window))
+                                   : new QLineEdit(window);
             control->setObjectName(objectName);
             if (objectName == "Label57")
                 control->setProperty("mask", QStringLiteral("###,##0.00"));
@@ -78,6 +82,8 @@ private slots:
     void rifleTransferIntoEveryTarget();
     void pistolTransferIntoEveryTarget();
     void transferIntoOpenTargets();
+    void landedTargetsShowEveryWrite_data();
+    void landedTargetsShowEveryWrite();
     void placeholderTargetsArePassedOver();
     void nothingSelected();
     void unreadableDatabase();
@@ -226,6 +232,12 @@ void CartridgeListWindowTest::opening()
     QVERIFY(box("calibro1")->isReadOnly());
     QCOMPARE(FindControl<QLineEdit>(*m_window, "diam")->text(), "Text8");
     QVERIFY(m_messages->shown.empty());
+    // The help icon opens the lists' help; the list stays open.
+    ClickControl(*m_window, "Image2");
+    QVERIFY(m_windows->find("aiutodatabase")->isVisible());
+    QVERIFY(m_window->isVisible());
+    ClickControl(*m_window, "Command3");  // "Esci"
+    QVERIFY(!m_windows->find(kind));
 }
 
 void CartridgeListWindowTest::searchByCalibreAndBrand()
@@ -243,6 +255,8 @@ void CartridgeListWindowTest::searchByCalibreAndBrand()
     QCOMPARE(box("marca1")->text(), "Sako");
     QCOMPARE(grid()->model()->index(0, 2).data().toString(), "Federal");
     QVERIFY(m_messages->shown.empty());
+    // The grid keeps its look through the new orders.
+    QCOMPARE(grid()->columnWidth(1), 140);
 }
 
 void CartridgeListWindowTest::searchMiss_data()
@@ -274,8 +288,12 @@ void CartridgeListWindowTest::searchMiss()
     open(kind.toUtf8().constData());
     search("Combo2", "Remington");
     QCOMPARE(grid()->currentIndex().row(), 2);
+    QSignalSpy brands(box("marca1"), &QLineEdit::textChanged);
     search(combo.toUtf8().constData(), key);
     QCOMPARE(m_messages->lines(), QStringList{message});
+    // The boxes go from record to record, never through the empty text.
+    for (const QList<QVariant>& change : brands)
+        QVERIFY(!change.at(0).toString().isEmpty());
     // Back at the first record in the table's own order.
     QCOMPARE(grid()->currentIndex().row(), 0);
     QCOMPARE(grid()->model()->index(0, 0).data().toString(), "1");
@@ -302,6 +320,15 @@ void CartridgeListWindowTest::choosingFromAListEmptiesTheOther()
     QTest::keyClick(combo("Combo1")->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo("Combo1")->count(), 163);
     QCOMPARE(combo("Combo1")->currentText(), "308");
+    // A typed key that is an entry in other letters stays as typed, and is no choice.
+    QTest::keyClicks(combo("Combo1"), " winchester");
+    QTest::keyClick(combo("Combo1"), Qt::Key_Return);
+    QCOMPARE(combo("Combo1")->currentText(), "308 winchester");
+    QCOMPARE(combo("Combo2")->currentText(), "Norma");
+    // Typing is never completed into an entry.
+    combo("Combo1")->lineEdit()->clear();
+    QTest::keyClicks(combo("Combo1"), "223 r");
+    QCOMPARE(combo("Combo1")->currentText(), "223 r");
     // A choice from the list does.
     const int entry = combo("Combo1")->findText("308 Winchester");
     combo("Combo1")->setCurrentIndex(entry);
@@ -430,6 +457,70 @@ void CartridgeListWindowTest::transferIntoOpenTargets()
     QCOMPARE(target("cb", "velfini"), "772,0584");
     // A figure the record lacks empties its box: the first rifle row has no V300.
     QCOMPARE(target("penetrazione", "velo300"), "");
+}
+
+void CartridgeListWindowTest::landedTargetsShowEveryWrite_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("targetsOpen");
+    QTest::newRow("rifle, targets closed") << "trova" << false;
+    QTest::newRow("pistol, targets open") << "trovapist" << true;
+}
+
+// The program's own windows that have landed take every write of the table: each text as the
+// control shows it through its mask, each label made visible.
+void CartridgeListWindowTest::landedTargetsShowEveryWrite()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, targetsOpen);
+    const auto kind = list == "trova" ? database::CartridgeList::Rifle
+                                      : database::CartridgeList::Pistol;
+    open(list.toUtf8().constData());
+    CartridgeRecord shown;
+    std::string* fields[9] = {&shown.calibre, &shown.brand, &shown.bulletType,
+                              &shown.diameterInches, &shown.weightGrains, &shown.v0,
+                              &shown.v100, &shown.v200, &shown.v300};
+    for (int i = 0; i < 9; ++i)
+        *fields[i] = box(Bound[i].toUtf8().constData())->text().toStdString();
+    const std::vector<database::TargetWrites> writes = database::CartridgeTransfer(shown, kind);
+    if (targetsOpen) {
+        for (const database::TargetWrites& target : writes) {
+            if (m_windows->builds(QString::fromStdString(target.target)))
+                m_windows->open(QString::fromStdString(target.target));
+        }
+        m_window->activateWindow();
+    }
+    ClickControl(*m_window, "Command2");
+    int checked = 0;
+    for (const database::TargetWrites& target : writes) {
+        const QString name = QString::fromStdString(target.target);
+        if (!m_windows->builds(name))
+            continue;
+        QWidget* window = m_windows->find(name);
+        QVERIFY2(window, qPrintable(name));
+        QCOMPARE(window->isVisible(), targetsOpen);
+        for (const Effect& effect : target.effects) {
+            if (const auto* set = std::get_if<SetText>(&effect)) {
+                const QString controlName = QString::fromStdString(set->control);
+                QWidget* control = window->findChild<QWidget*>(controlName);
+                QVERIFY2(control, qPrintable(name + " " + controlName));
+                const QVariant mask = control->property("mask");
+                const QString expected = QString::fromStdString(
+                    mask.isValid() ? FormatWithMask(set->text, mask.toString().toStdString())
+                                   : set->text);
+                QCOMPARE(BoxText(control), expected);
+            } else {
+                const auto& show = std::get<SetVisible>(effect);
+                const QString controlName = QString::fromStdString(show.control);
+                QWidget* control = window->findChild<QWidget*>(controlName);
+                QVERIFY2(control, qPrintable(name + " " + controlName));
+                QVERIFY(control->isVisibleTo(window));
+            }
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 0);
+    QVERIFY(m_messages->shown.empty());
 }
 
 void CartridgeListWindowTest::placeholderTargetsArePassedOver()

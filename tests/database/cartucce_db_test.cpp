@@ -22,6 +22,8 @@
 
 namespace {
 
+namespace lists = database::searchlists;
+
 // One table of the file, every cell as the text the windows read (NULL as the empty text).
 struct Table
 {
@@ -263,13 +265,13 @@ void CartucceDbTest::searchKeysFindRows_data()
         }
     };
     const std::map<QString, QString> none;
-    add("rifle calibre", "CartucceCarabina", "Calibro", database::searchlists::rifleCalibres,
+    add("rifle calibre", "CartucceCarabina", "Calibro", lists::rifleCalibres,
         RifleCalibresWithoutFactoryLoad());
-    add("rifle brand", "CartucceCarabina", "Marca", database::searchlists::rifleBrands, none);
-    add("pistol calibre", "CartuccePistola", "Calibro", database::searchlists::pistolCalibres, none);
-    add("pistol brand", "CartuccePistola", "Marca", database::searchlists::pistolBrands, none);
-    add("designation", "Diametri", "Calibro", database::searchlists::designations, none);
-    add("inch key", "Diametri", "Diametro Pollici", database::searchlists::inchKeys,
+    add("rifle brand", "CartucceCarabina", "Marca", lists::rifleBrands, none);
+    add("pistol calibre", "CartuccePistola", "Calibro", lists::pistolCalibres, none);
+    add("pistol brand", "CartuccePistola", "Marca", lists::pistolBrands, none);
+    add("designation", "Diametri", "Calibro", lists::designations, none);
+    add("inch key", "Diametri", "Diametro Pollici", lists::inchKeys,
         InchKeysWithoutDesignation());
 }
 
@@ -300,8 +302,8 @@ void CartucceDbTest::rowsWithoutFactoryLoadAreListedHonestly()
     };
     for (const auto& [calibre, reason] : RifleCalibresWithoutFactoryLoad()) {
         QVERIFY2(noRow(table("CartucceCarabina"), "Calibro", calibre), qPrintable(calibre));
-        QVERIFY(std::find(database::searchlists::rifleCalibres.begin(), database::searchlists::rifleCalibres.end(),
-                          calibre.toStdString()) != database::searchlists::rifleCalibres.end());
+        QVERIFY(std::find(lists::rifleCalibres.begin(), lists::rifleCalibres.end(),
+                          calibre.toStdString()) != lists::rifleCalibres.end());
     }
     for (const auto& [key, reason] : InchKeysWithoutDesignation()) {
         QVERIFY2(noRow(table("Diametri"), "Diametro Pollici", key), qPrintable(key));

@@ -3,12 +3,14 @@
 
 #include "database_fixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,7 +126,10 @@ void TableSourceTest::seek()
     TableSource source;
     QCOMPARE(source.open(m_db, Rifle), QString());
     QVERIFY(source.setIndex(index));
+    QSignalSpy moves(&source, &TableSource::currentChanged);
     QCOMPARE(source.seekEqual(key), !calibre.isEmpty());
+    // A miss announces no move: the boxes never show the empty text on the way.
+    QCOMPARE(moves.count(), calibre.isEmpty() ? 0 : 1);
     QCOMPARE(source.currentText("Calibro"), calibre);
     QCOMPARE(source.currentText("Marca"), brand);
     QCOMPARE(source.current() < 0, calibre.isEmpty());
@@ -349,6 +354,11 @@ void TableSourceTest::installCopiesOnceAndKeepsChanges()
     // The second start finds the file and leaves it as the user made it.
     QCOMPARE(InstallCartridgeDatabase(target, m_db), QString());
     QCOMPARE(Contents(target), changed);
+    // The program's own place for it: the per-user data folder.
+    QCoreApplication::setApplicationName("Pendravo");
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY2(CartridgeDatabasePath().endsWith("/Pendravo/cartucce.db"),
+             qPrintable(CartridgeDatabasePath()));
     // Nothing to copy from: reported, and no file made.
     const QString other = path("altro/cartucce.db");
     QVERIFY(!InstallCartridgeDatabase(other, QString()).isEmpty());

@@ -106,6 +106,24 @@ private:
 
 } // namespace
 
+// The named indexes of a table: name and key field. A file without the catalogue has none.
+std::vector<TableSource::IndexEntry> TableSource::readCatalogue(QSqlQuery& query,
+                                                                const QString& table)
+{
+    std::vector<IndexEntry> indexes;
+    const QString select = QStringLiteral(
+        "SELECT \"Indice\", \"Campo\" FROM %1 WHERE \"Tabella\" = ? COLLATE NOCASE");
+    if (query.prepare(select.arg(Quoted(QString::fromUtf8(IndexCatalogueTable))))) {
+        query.addBindValue(table);
+        if (query.exec()) {
+            while (query.next())
+                indexes.push_back({query.value(0).toString(), query.value(1).toString()});
+        }
+    }
+    query.finish();
+    return indexes;
+}
+
 TableSource::TableSource(QObject* parent) : QObject(parent) {}
 
 QString TableSource::open(const QString& path, const Request& request, int busyTimeoutMs)
@@ -157,19 +175,11 @@ QString TableSource::read()
         const QString table = query.value(0).toString();
         query.finish();
 
-        if (!m_request.indexes.isEmpty()) {
-            query.prepare(QStringLiteral("SELECT \"Indice\", \"Campo\" FROM %1 WHERE "
-                                         "\"Tabella\" = ? COLLATE NOCASE")
-                              .arg(Quoted(QString::fromUtf8(IndexCatalogueTable))));
-            query.addBindValue(table);
-            if (query.exec()) {
-                while (query.next())
-                    indexes.push_back({query.value(0).toString(), query.value(1).toString()});
-            }
-            query.finish();
-        }
+        if (!m_request.indexes.isEmpty())
+            indexes = readCatalogue(query, table);
 
-        if (!query.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(Quoted(table))))
+        const QString select = QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid");
+        if (!query.exec(select.arg(Quoted(table))))
             return query.lastError().text();
         const QSqlRecord record = query.record();
         for (int i = 1; i < record.count(); ++i)
@@ -185,6 +195,16 @@ QString TableSource::read()
             return query.lastError().text();
     }
     m_fields = fields;
+    if (const QString missing = missingPart(indexes); !missing.isEmpty())
+        return missing;
+    m_rows = std::move(rows);
+    m_indexes = std::move(indexes);
+    return {};
+}
+
+// What the window relies on and the file lacks, as the reason for the message.
+QString TableSource::missingPart(const std::vector<IndexEntry>& indexes) const
+{
     for (const QString& field : m_request.fields) {
         if (column(field) < 0)
             return QStringLiteral("manca il campo \"%1\" nella tabella \"%2\".")
@@ -198,8 +218,6 @@ QString TableSource::read()
             return QStringLiteral("manca l'indice \"%1\" della tabella \"%2\".")
                 .arg(name, m_request.table);
     }
-    m_rows = std::move(rows);
-    m_indexes = std::move(indexes);
     return {};
 }
 
@@ -271,16 +289,20 @@ bool TableSource::setIndex(const QString& name)
 
 bool TableSource::seekEqual(const QString& key)
 {
+    // A miss leaves no current record but moves nothing: the bound boxes keep their texts until
+    // the list moves, so they never pass through the empty text.
     if (m_keyColumn < 0) {
-        setCurrent(-1);
+        m_current = -1;
         return false;
     }
     const QString folded = key.toCaseFolded();
-    const auto keyOf = [&](int row) { return m_rows[std::size_t(row)].texts[m_keyColumn].toCaseFolded(); };
+    const auto keyOf = [&](int row) {
+        return m_rows[std::size_t(row)].texts[m_keyColumn].toCaseFolded();
+    };
     const auto at = std::partition_point(m_order.begin(), m_order.end(),
                                          [&](int row) { return keyOf(row) < folded; });
     if (at == m_order.end() || keyOf(*at) != folded) {
-        setCurrent(-1);
+        m_current = -1;
         return false;
     }
     setCurrent(int(at - m_order.begin()));

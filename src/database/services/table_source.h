@@ -16,6 +16,8 @@
 
 #include <vector>
 
+class QSqlQuery;
+
 class TableSource final : public QObject
 {
     Q_OBJECT
@@ -49,7 +51,7 @@ public:
     // The named index becomes the current order; false when the table has no such index.
     bool setIndex(const QString& name);
     // The first record of the current index whose key equals the text, letter case ignored,
-    // becomes current. No match leaves no current record and returns false.
+    // becomes current. No match leaves no current record, announces no move, returns false.
     bool seekEqual(const QString& key);
     void moveFirst();
     // Reads the table again: back to the table's own order at its first record, index dropped.
@@ -71,7 +73,15 @@ private:
         QStringList texts;
     };
 
+    struct IndexEntry
+    {
+        QString name;
+        QString field;
+    };
+
     QString read();
+    static std::vector<IndexEntry> readCatalogue(QSqlQuery& query, const QString& table);
+    [[nodiscard]] QString missingPart(const std::vector<IndexEntry>& indexes) const;
     [[nodiscard]] int column(const QString& field) const;
     void setOrder(std::vector<int> order);
 
@@ -82,11 +92,6 @@ private:
     QStringList m_fields;
     std::vector<Row> m_rows;
     std::vector<int> m_order;  // positions into m_rows
-    struct IndexEntry
-    {
-        QString name;
-        QString field;
-    };
     std::vector<IndexEntry> m_indexes;
     int m_keyColumn = -1;  // of the current index, -1 in the table's own order
     int m_current = -1;

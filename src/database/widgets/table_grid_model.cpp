@@ -5,15 +5,23 @@
 TableGridModel::TableGridModel(TableSource& source, QList<Column> columns, QObject* parent)
     : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns))
 {
+    // A new order of the same rows is new data in every cell: no reset, so the grid keeps its
+    // column widths and scroll bar.
     connect(&m_source, &TableSource::rowsReset, this, [this] {
+        if (m_source.rowCount() == m_shownRows) {
+            if (m_shownRows > 0)
+                emit dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
+            return;
+        }
         beginResetModel();
+        m_shownRows = m_source.rowCount();
         endResetModel();
     });
 }
 
 int TableGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_source.rowCount();
+    return parent.isValid() ? 0 : m_shownRows;
 }
 
 int TableGridModel::columnCount(const QModelIndex& parent) const

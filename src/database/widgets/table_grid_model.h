@@ -30,4 +30,5 @@ public:
 private:
     TableSource& m_source;
     QList<Column> m_columns;
+    int m_shownRows = 0;
 };

@@ -167,9 +167,13 @@ void CartridgeListWindow::setUpGrid()
     m_grid->verticalHeader()->setDefaultSectionSize(17);
     m_grid->verticalHeader()->setFixedWidth(14);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[10] = {30, 140, 100, 110, 42, 40, 40, 40, 40, 40};
-    for (int column = 0; column < 10; ++column)
-        m_grid->setColumnWidth(column, widths[column]);
+    const auto setWidths = [this] {
+        const int widths[10] = {30, 140, 100, 110, 42, 40, 40, 40, 40, 40};
+        for (int column = 0; column < 10; ++column)
+            m_grid->setColumnWidth(column, widths[column]);
+    };
+    setWidths();
+    connect(m_model, &QAbstractItemModel::modelReset, this, setWidths);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& index) { m_source->setCurrent(index.row()); });
 }

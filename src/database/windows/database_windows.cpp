@@ -6,7 +6,8 @@
 void AddDatabaseWindows(Catalogue& catalogue, AppContext& context)
 {
     catalogue.push_back({QStringLiteral("trova"), Placement::centred(), [&context] {
-                             return new CartridgeListWindow(context, database::CartridgeList::Rifle);
+                             return new CartridgeListWindow(context,
+                                                            database::CartridgeList::Rifle);
                          }});
     catalogue.push_back({QStringLiteral("trovapist"), Placement::centred(), [&context] {
                              return new CartridgeListWindow(context,
