@@ -10,6 +10,7 @@
 #include "coefficients/windows/coefficients_gallery.h"
 #include "conversions/windows/conversions_gallery.h"
 #include "database/services/cartridge_database.h"
+#include "database/windows/maintenance_gallery.h"
 #include "penetration/windows/penetration_gallery.h"
 #include "terminal/windows/terminal_gallery.h"
 
@@ -66,5 +67,7 @@ int main(int argc, char* argv[])
             out << variant << '\n';
         windows.close(kind);
     }
+    for (const QString& file : SaveMaintenanceGallery(folder, ShippedDatabasePath()))
+        out << file << '\n';
     return 0;
 }

@@ -15,6 +15,7 @@ Catalogue BuildCatalogue(AppContext& context)
     AddDatabaseWindows(catalogue, context);
     AddTerminalWindows(catalogue, context);
     AddConversionsWindows(catalogue, context);
+    AddMaintenanceWindows(catalogue, context);
     AddPlaceholders(catalogue);
     return catalogue;
 }

@@ -21,5 +21,6 @@ void AddCoefficientsWindows(Catalogue& catalogue, AppContext& context);  // coef
 void AddDatabaseWindows(Catalogue& catalogue, AppContext& context);    // database/windows/
 void AddTerminalWindows(Catalogue& catalogue, AppContext& context);    // terminal/windows/
 void AddConversionsWindows(Catalogue& catalogue, AppContext& context); // conversions/windows/
+void AddMaintenanceWindows(Catalogue& catalogue, AppContext& context); // database/windows/
 // Kinds still missing from the catalogue, as placeholders.
 void AddPlaceholders(Catalogue& catalogue);

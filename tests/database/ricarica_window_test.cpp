@@ -209,8 +209,8 @@ void RicaricaWindowTest::numberFieldRefusesAWord()
     QCOMPARE(m_messages->shown.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(m_messages->shown[0].message.title), "Tabelle di ricarica ");
     QVERIFY(QString::fromStdString(m_messages->shown[0].message.text)
-                .endsWith("\"tanta\" non è un numero: il campo \"Dose Min Grani\" accetta solo "
-                          "numeri."));
+                .endsWith("Il valore \"tanta\" non è un numero, come vuole il campo "
+                          "\"Dose Min Grani\"."));
     QCOMPARE(cell(0, 8), "41,5");
     QCOMPARE(StoredText(m_path, "Ricarica", "Dose Min Grani", 1), "41.5");
 }

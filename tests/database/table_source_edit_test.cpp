@@ -103,7 +103,7 @@ void TableSourceEditTest::refusedValueIsReadBack()
     // Nothing of the record is written, and it shows what the file holds.
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(),
-             "\"molta\" non è un numero: il campo \"Dose Min Grani\" accetta solo numeri.");
+             "Il valore \"molta\" non è un numero, come vuole il campo \"Dose Min Grani\".");
     QCOMPARE(stored("Denominazione", 1), "308 Winchester");
     QCOMPARE(source.text(0, "Denominazione"), "308 Winchester");
     QCOMPARE(source.text(0, "Dose Min Grani"), "41,5");

@@ -150,6 +150,11 @@ QRect KeptOnScreen(const QRect& frame, const QRect& screen)
 
 void WindowRegistry::place(QWidget& window, const Placement& placement) const
 {
+    PlaceWindow(window, placement);
+}
+
+void PlaceWindow(QWidget& window, const Placement& placement)
+{
     if (placement.rule == Placement::Rule::SystemDefault)
         return;
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -79,5 +79,9 @@ private:
     QuitFunction m_quit;
 };
 
+// Places a window that is not shown yet by the rule, its client area keeping its size; also for
+// the modal windows that live outside the registry.
+void PlaceWindow(QWidget& window, const Placement& placement);
+
 // Moves a frame just enough to lie on the available screen (it never grows or shrinks).
 [[nodiscard]] QRect KeptOnScreen(const QRect& frame, const QRect& screen);

@@ -46,6 +46,17 @@ QString TextOf(const QVariant& value)
     }
 }
 
+QVariant BoundValue(const database::StoredValue& value)
+{
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return qlonglong(*whole);
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
+    if (const auto* text = std::get_if<std::string>(&value))
+        return QString::fromStdString(*text);
+    return {};
+}
+
 QString ConnectionName()
 {
     static std::atomic<int> next{0};
@@ -205,7 +216,11 @@ QString TableSource::read()
         while (query.next()) {
             const int at = int(fields.indexOf(query.value(1).toString()));
             if (at >= 0)
-                types[std::size_t(at)] = {query.value(2).toString(), query.value(5).toInt() > 0};
+                types[std::size_t(at)] = {query.value(2).toString(),
+                                          query.value(5).toInt() > 0
+                                              && query.value(2).toString().compare(
+                                                     QLatin1String("INTEGER"),
+                                                     Qt::CaseInsensitive) == 0};
         }
     }
     m_fields = fields;
@@ -407,21 +422,15 @@ QString TableSource::writeRow(Row& row, const std::map<int, QString>& changes)
         if (row.texts[c] == text)
             continue;
         const FieldType& type = m_types[std::size_t(c)];
-        const database::FieldValue converted =
-            database::ValueForField(m_fields[c].toStdString(),
-                                    database::AffinityOf(type.declared.toStdString()), type.key,
-                                    text.toStdString());
+        const database::FieldInfo field{m_fields[c].toStdString(), type.declared.toStdString(),
+                                        type.key};
+        const database::Converted converted = database::ValueForCell(field, text.toStdString());
         if (!converted.value)
             return QString::fromStdString(converted.refusal);
-        const database::StoredValue& value = *converted.value;
-        switch (value.kind) {
-        case database::StoredValue::Kind::Null: values << QVariant(); break;
-        case database::StoredValue::Kind::Text: values << QString::fromStdString(value.text); break;
-        case database::StoredValue::Kind::Integer: values << qlonglong(value.integer); break;
-        case database::StoredValue::Kind::Real: values << value.real; break;
-        }
+        values << BoundValue(*converted.value);
         assignments << Quoted(m_fields[c]) + QStringLiteral(" = ?");
-        shown.emplace_back(c, QString::fromStdString(database::ShownText(value)));
+        shown.emplace_back(
+            c, QString::fromStdString(database::ShownText(*converted.value).value_or("")));
     }
     if (assignments.isEmpty())
         return {};

@@ -117,7 +117,7 @@ private:
     struct FieldType
     {
         QString declared;  // the type the table declares, as written
-        bool key = false;  // the record number
+        bool key = false;  // the record number, the table's INTEGER PRIMARY KEY
     };
     std::vector<FieldType> m_types;     // per column
     std::map<int, QString> m_pending;   // column: the held text of the current record
