@@ -133,11 +133,9 @@ void RiccomarativaWindow::showMode(Projectile projectile)
     for (const Projectile p : {Projectile::First, Projectile::Second}) {
         const bool shown = p == projectile;
         List& own = list(p);
-        for (QWidget* control : {static_cast<QWidget*>(own.grid), static_cast<QWidget*>(own.badge),
-                                 static_cast<QWidget*>(own.calibreCombo),
-                                 static_cast<QWidget*>(own.calibreSearch),
-                                 static_cast<QWidget*>(own.brandCombo),
-                                 static_cast<QWidget*>(own.brandSearch)})
+        QWidget* const controls[] = {own.grid,          own.badge,      own.calibreCombo,
+                                     own.calibreSearch, own.brandCombo, own.brandSearch};
+        for (QWidget* control : controls)
             control->setVisible(shown);
     }
 }
