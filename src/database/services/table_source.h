@@ -96,6 +96,3 @@ private:
     int m_keyColumn = -1;  // of the current index, -1 in the table's own order
     int m_current = -1;
 };
-
-// The program's catalogue of named indexes; never listed among the user's tables.
-inline constexpr const char* IndexCatalogueTable = "pendravo_indici";
