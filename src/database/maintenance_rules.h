@@ -4,18 +4,18 @@
 // the chooser lists, how a stored value reads as text and how a typed text becomes a value of
 // its field's type, and the height of the add and edit windows. Plain C++: no Qt.
 
+#include "database/index_catalogue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include "database/index_catalogue.h"
+
 #include <string_view>
 #include <variant>
 #include <vector>
 
 namespace database {
-
-// The shipped database keeps the names of its indexes in a table of its own, which is no table
-// of the user's.
-inline constexpr std::string_view IndexCatalogueTable = "pendravo_indici";
 
 // A table or field name as an SQL identifier: in double quotes, inner double quotes doubled.
 [[nodiscard]] std::string QuotedIdentifier(std::string_view name);

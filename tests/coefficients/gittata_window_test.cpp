@@ -121,6 +121,7 @@ void GittataWindowTest::startUp()
 {
     QCOMPARE(m_window->windowTitle(), "Gittata");
     QCOMPARE(m_window->size(), QSize(740, 445));
+    QCOMPARE(control("Label15")->font().pointSizeF(), 9.75);
     QVERIFY(qobject_cast<QRadioButton*>(control("Option3"))->isChecked());
     QVERIFY(qobject_cast<QRadioButton*>(control("Option1"))->isChecked());
     QCOMPARE(text("variante"), "380");

@@ -12,6 +12,7 @@
 #include "csv_table.h"
 
 #include "core/numbers.h"
+#include "database/index_catalogue.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -70,10 +71,7 @@ const std::vector<TableDef>& Tables()
     return tables;
 }
 
-// SQLite index names are global and the windows' names repeat across tables ("calibro",
-// "Calibro"), so the file keeps the windows' names in this catalogue table and gives the real
-// indexes names of their own.
-constexpr const char* IndexCatalogue = "pendravo_indici";
+const QString IndexCatalogue = QString::fromUtf8(database::IndexCatalogueTable);
 
 QString Quoted(const QString& identifier)
 {
@@ -129,14 +127,14 @@ bool CreateSchema(QSqlDatabase& db)
     const QString create = QStringLiteral(
         "CREATE TABLE %1 (\"Tabella\" TEXT NOT NULL, \"Indice\" TEXT NOT NULL, \"Campo\" TEXT "
         "NOT NULL, \"Indice SQLite\" TEXT NOT NULL, PRIMARY KEY (\"Tabella\", \"Indice\"))");
-    return Run(query, create.arg(Quoted(QString::fromUtf8(IndexCatalogue))));
+    return Run(query, create.arg(Quoted(IndexCatalogue)));
 }
 
 bool FillCatalogue(QSqlDatabase& db)
 {
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)")
-                       .arg(Quoted(QString::fromUtf8(IndexCatalogue))));
+                       .arg(Quoted(IndexCatalogue)));
     for (const auto& table : Tables()) {
         for (const auto& index : table.indexes) {
             const QString name = QString::fromUtf8(table.name);

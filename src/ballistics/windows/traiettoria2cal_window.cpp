@@ -5,6 +5,7 @@
 #include "app/services/table_output.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "ballistics/pair_coefficients.h"
@@ -32,13 +33,6 @@ QColor ColourOf(CellColour colour)
     return {};
 }
 
-void SetPointSize(QWidget& control, qreal points)
-{
-    QFont font = control.font();
-    font.setPointSizeF(points);
-    control.setFont(font);
-}
-
 } // namespace
 
 Traiettoria2calWindow::Traiettoria2calWindow(AppContext& context)
@@ -48,8 +42,7 @@ Traiettoria2calWindow::Traiettoria2calWindow(AppContext& context)
     setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
-    for (QLabel* label : {m_ui->Label15, m_ui->Label7, m_ui->Label8, m_ui->Label28, m_ui->Label29})
-        SetPointSize(*label, 9.75);
+    ApplyPointSizes(*this);
     ShowPicture(*m_ui->Image3, QStringLiteral(":/images/spreadsheet.svg"));
     ShowPicture(*m_ui->Image4, QStringLiteral(":/images/printer.svg"));
     setUpGrid();

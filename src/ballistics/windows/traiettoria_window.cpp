@@ -5,6 +5,7 @@
 #include "app/services/table_output.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "ballistics/coefficient_step.h"
@@ -39,9 +40,7 @@ TraiettoriaWindow::TraiettoriaWindow(AppContext& context)
     setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
-    QFont title = m_ui->Label15->font();
-    title.setPointSizeF(9.75);
-    m_ui->Label15->setFont(title);
+    ApplyPointSizes(*this);
     ShowPicture(*m_ui->Image3, QStringLiteral(":/images/spreadsheet.svg"));
     ShowPicture(*m_ui->Image4, QStringLiteral(":/images/printer.svg"));
     setUpGrid();

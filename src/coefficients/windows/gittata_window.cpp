@@ -5,6 +5,7 @@
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/unit_system_switch.h"
@@ -48,9 +49,7 @@ GittataWindow::GittataWindow(AppContext& context)
     setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
-    QFont title = m_ui->Label15->font();
-    title.setPointSizeF(9.75);
-    m_ui->Label15->setFont(title);
+    ApplyPointSizes(*this);
     ShowPicture(*m_ui->Image2, QStringLiteral(":/images/rifle.svg"));
     ShowPicture(*m_ui->Image3, QStringLiteral(":/images/pistol.svg"));
     m_ui->Command5->setEnabled(false);

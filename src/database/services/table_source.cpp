@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "database/field_values.h"
+#include "database/index_catalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -125,7 +126,7 @@ std::vector<TableSource::IndexEntry> TableSource::readCatalogue(QSqlQuery& query
     std::vector<IndexEntry> indexes;
     const QString select = QStringLiteral(
         "SELECT \"Indice\", \"Campo\" FROM %1 WHERE \"Tabella\" = ? COLLATE NOCASE");
-    if (query.prepare(select.arg(Quoted(QString::fromUtf8(IndexCatalogueTable))))) {
+    if (query.prepare(select.arg(Quoted(QString::fromUtf8(database::IndexCatalogueTable))))) {
         query.addBindValue(table);
         if (query.exec()) {
             while (query.next())

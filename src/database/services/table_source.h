@@ -123,6 +123,3 @@ private:
     std::map<int, QString> m_pending;   // column: the held text of the current record
     int m_current = -1;
 };
-
-// The program's catalogue of named indexes; never listed among the user's tables.
-inline constexpr const char* IndexCatalogueTable = "pendravo_indici";

@@ -6,6 +6,7 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/entry_box.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "core/twips.h"
@@ -60,9 +61,7 @@ PenetrationWindow::PenetrationWindow(AppContext& context,
     ConnectHelpIcons(*this, m_context.windows);
     for (QGroupBox* frame : {m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->tr, m_ui->Frame4})
         BoldCaption(*frame);
-    QFont title = m_ui->Label4->font();
-    title.setPointSizeF(9.75);
-    m_ui->Label4->setFont(title);
+    ApplyPointSizes(*this);
     setUpFocusOrder();
     connectClearOnClick();
     connectOptions();

@@ -6,6 +6,7 @@
 #include "app/services/table_output.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/unit_system_switch.h"
@@ -30,9 +31,7 @@ ArrestoWindow::ArrestoWindow(AppContext& context)
     m_ui->setupUi(this);
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
-    QFont title = m_ui->Label15->font();
-    title.setPointSizeF(9.75);
-    m_ui->Label15->setFont(title);
+    ApplyPointSizes(*this);
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/handgun_cartridges.svg"));
     ShowPicture(*m_ui->Image3, QStringLiteral(":/images/note_pin.svg"));
     m_units = new UnitSystemSwitch(*this, terminal::ArrestoUnits());

@@ -5,6 +5,7 @@
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/unit_system_switch.h"
@@ -18,9 +19,7 @@ CannaWindow::CannaWindow(AppContext& context)
     setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
-    QFont title = m_ui->Label6->font();
-    title.setPointSizeF(9.75);
-    m_ui->Label6->setFont(title);
+    ApplyPointSizes(*this);
     m_units = new UnitSystemSwitch(*this, terminal::CannaUnits);
     connectClearOnClick();
 

@@ -4,6 +4,7 @@
 #include "app/quick_bar.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "ui_energia.h"
@@ -29,13 +30,6 @@ ModeCaptions CaptionsOf(EnergyMode mode)
     return {"  Grani", " fp/s"};
 }
 
-void SetPointSize(QWidget& control, qreal points)
-{
-    QFont font = control.font();
-    font.setPointSizeF(points);
-    control.setFont(font);
-}
-
 } // namespace
 
 EnergiaWindow::EnergiaWindow(AppContext& context)
@@ -45,10 +39,7 @@ EnergiaWindow::EnergiaWindow(AppContext& context)
     setWindowIcon(ProgramIcon());
     InstallMasks(*this);
     ConnectHelpIcons(*this, m_context.windows);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             m_ui->Label1, m_ui->pesoa, m_ui->velocita, m_ui->energiak, m_ui->energiaj,
-             m_ui->energiaf})
-        SetPointSize(*control, 9.75);
+    ApplyPointSizes(*this);
 
     connect(m_ui->Command1, &QPushButton::clicked, this, &EnergiaWindow::onCommand1Clicked);
     // A mode is chosen when its option becomes selected; a click on the selected one does nothing.

@@ -4,6 +4,7 @@
 #include "app/quick_bar.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/unit_system_switch.h"
 #include "terminal/velopeso_step.h"
@@ -15,9 +16,7 @@ VelopesoWindow::VelopesoWindow(AppContext& context)
     m_ui->setupUi(this);
     setWindowIcon(ProgramIcon());
     InstallMasks(*this);
-    QFont title = m_ui->Label1->font();
-    title.setPointSizeF(9.75);
-    m_ui->Label1->setFont(title);
+    ApplyPointSizes(*this);
     m_units = new UnitSystemSwitch(*this, terminal::VelopesoUnits);
     connectClearOnClick();
 
