@@ -157,6 +157,7 @@ void PalleWindowTest::opening()
     QCOMPARE(combo2->itemText(51), "0,511");
     QCOMPARE(combo1->currentText(), QString());
     QCOMPARE(combo2->currentText(), QString());
+    QCOMPARE(FindControl(*m_window, "Image2")->toolTip(), QString());
 }
 
 void PalleWindowTest::search_data()

@@ -123,6 +123,7 @@ void RicaricaWindowTest::opening()
     QCOMPARE(cell(0, 8), "41,5");
     QCOMPARE(grid()->selectionModel()->currentIndex().row(), 0);
     QCOMPARE(box("cercaclib"), QString());
+    QCOMPARE(FindControl(*m_window, "Image2")->toolTip(), "Cliccare per informazioni");
 }
 
 void RicaricaWindowTest::clickIntoASearchBoxEmptiesBoth()

@@ -174,6 +174,10 @@ void RiccomarativaWindowTest::opening()
         QVERIFY2(!shown(name), name);
     QVERIFY(FindControl<QLineEdit>(*m_window, "calibro1")->isReadOnly());
     QVERIFY(!FindControl<QLineEdit>(*m_window, "marca2")->isReadOnly());
+    // "Esci" closes the chooser and writes nothing.
+    ClickControl(*m_window, "Command3");
+    QVERIFY(!m_windows->find(Chooser));
+    QVERIFY(!m_windows->find(Pair));
 }
 
 void RiccomarativaWindowTest::choosingBothWithEveryPrompt()

@@ -31,6 +31,7 @@ private slots:
     void refusedValueIsReadBack();
     void recordNumberAndReadOnlySourceTakeNothing();
     void readOnlyFileReportsAndReadsBack();
+    void lockedDatabaseReportsAndReadsBack();
 
 private:
     [[nodiscard]] QString stored(const char* field, int id) const
@@ -135,6 +136,26 @@ void TableSourceEditTest::readOnlyFileReportsAndReadsBack()
     QVERIFY(!source.storePending().isEmpty());
     QCOMPARE(source.text(0, "Denominazione"), "308 Winchester");
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TableSourceEditTest::lockedDatabaseReportsAndReadsBack()
+{
+    TableSource source;
+    QCOMPARE(source.open(m_path, Reloading, 50), QString());
+    QVERIFY(source.edit(0, "Denominazione", "308 W"));
+    // Another program holds the file for writing.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setDatabaseName(m_path);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(source.storePending().contains("locked"));
+        QCOMPARE(source.text(0, "Denominazione"), "308 Winchester");
+        lock.exec("ROLLBACK");
+    }
+    QSqlDatabase::removeDatabase("other");
+    QCOMPARE(stored("Denominazione", 1), "308 Winchester");
 }
 
 QTEST_GUILESS_MAIN(TableSourceEditTest)
