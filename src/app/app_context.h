@@ -7,6 +7,7 @@
 
 class MessageService;
 class PrinterService;
+class ProgramLauncher;
 class WindowRegistry;
 
 struct AppContext
@@ -16,4 +17,6 @@ struct AppContext
     PrinterService& printer;
     // The cartridge database the lists read; empty: cartucce.db in the per-user data folder.
     QString cartridgeDatabase = {};
+    // The desktop's editor and calculator; none: nothing can be started.
+    ProgramLauncher* programs = nullptr;
 };

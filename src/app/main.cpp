@@ -4,6 +4,7 @@
 #include "app/program_setup.h"
 #include "app/services/messages.h"
 #include "app/services/printer.h"
+#include "app/services/programs.h"
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "database/services/cartridge_database.h"
@@ -19,8 +20,9 @@ int main(int argc, char* argv[])
 
     SystemMessages messages;
     SystemPrinter printer;
+    SystemPrograms programs;
     WindowRegistry windows;
-    AppContext context{windows, messages, printer};
+    AppContext context{windows, messages, printer, {}, &programs};
     windows.setCatalogue(BuildCatalogue(context));
 
     windows.open(QStringLiteral("inizio"));

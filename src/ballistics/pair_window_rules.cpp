@@ -58,11 +58,10 @@ constexpr std::string_view ClearedByButtons[] = {
     "coae", "cok", "itorvel", "cb", "DS1", "coae2", "cok2", "itorvel2", "cb2", "DS2"};
 
 // The chooser takes the single trajectory window's rifle writes for each projectile; a figure
-// that is not a number leaves its box as it is.
+// that is not a number empties its box, so that no earlier value stays beside the new cartridge.
 Effects RifleTrajectoryWrites(const CartridgeRecord& record)
 {
-    return database::CartridgeWrites("Traiettoria", record, database::CartridgeList::Rifle,
-                                     database::UnreadableFigure::LeaveBox);
+    return database::CartridgeWrites("Traiettoria", record, database::CartridgeList::Rifle);
 }
 
 void AddStandardAir(Effects& out)

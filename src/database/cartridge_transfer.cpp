@@ -291,6 +291,14 @@ Effects CartridgeWrites(std::string_view target, const CartridgeRecord& record,
     return {};
 }
 
+std::optional<Message> DiameterRefusal(std::string_view inches)
+{
+    if (!inches.empty())
+        return std::nullopt;
+    return Message{"Attenzione", "Non si è selezionato nessun proiettile dall'elenco!",
+                   Icon::Exclamation};
+}
+
 std::vector<TargetWrites> DiameterTransfer(const DiameterRecord& record)
 {
     std::vector<TargetWrites> out;

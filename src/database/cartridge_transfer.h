@@ -46,6 +46,9 @@ struct TargetWrites
 // The diameter list's writes: the designation and the millimetre text as the list shows them,
 // into penetrazione, pistola, arresto, cb, Gittata and Traiettoria in that order.
 [[nodiscard]] std::vector<TargetWrites> DiameterTransfer(const DiameterRecord& record);
+// The warning of "Preleva dati" when the inch box of the diameter list is empty; nothing when
+// the row can be taken (its millimetre text may be empty).
+[[nodiscard]] std::optional<Message> DiameterRefusal(std::string_view inches);
 [[nodiscard]] Effects DiameterWrites(std::string_view target, const DiameterRecord& record);
 
 } // namespace database

@@ -130,12 +130,12 @@ void PairWindowRulesTest::cartridgePair()
 
 void PairWindowRulesTest::cartridgeFigureThatIsNotANumber()
 {
-    // The box keeps what it had rather than receive a text that is not a number.
+    // The box is emptied, so that an earlier value never stands beside the new cartridge.
     const CartridgeRecord first{"308 Win", "Norma", "Oryx", "0,308", "", "2820", "2533", "", ""};
     const CartridgeRecord second{"30-06", "RWS", "KS", "0,308", "180", "x", "2469", "", ""};
     const QStringList lines = Lines(PairCartridgeWrites(first, second));
-    QVERIFY(!lines.join('\n').contains("peso = "));
-    QVERIFY(!lines.join('\n').contains("velini2 = "));
+    QVERIFY(lines.contains("peso = "));
+    QVERIFY(lines.contains("velini2 = "));
     QVERIFY(lines.contains("velfini2 = 752,5512"));
 }
 

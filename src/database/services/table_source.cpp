@@ -1,6 +1,7 @@
 #include "database/services/table_source.h"
 
 #include "core/numbers.h"
+#include "database/field_values.h"
 #include "database/index_catalogue.h"
 
 #include <QFile>
@@ -44,6 +45,17 @@ QString TextOf(const QVariant& value)
     default:
         return value.toString();
     }
+}
+
+QVariant BoundValue(const database::StoredValue& value)
+{
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return qlonglong(*whole);
+    if (const auto* real = std::get_if<double>(&value))
+        return *real;
+    if (const auto* text = std::get_if<std::string>(&value))
+        return QString::fromStdString(*text);
+    return {};
 }
 
 QString ConnectionName()
@@ -137,12 +149,14 @@ QString TableSource::open(const QString& path, const Request& request, int busyT
 
 QString TableSource::requery()
 {
+    storeBeforeMove();
     const QString error = read();
     m_open = error.isEmpty();
     if (!m_open) {
         m_fields.clear();
         m_rows.clear();
         m_indexes.clear();
+        m_types.clear();
     }
     m_keyColumn = -1;
     std::vector<int> order(m_rows.size());
@@ -163,6 +177,7 @@ QString TableSource::read()
     std::vector<Row> rows;
     std::vector<IndexEntry> indexes;
     QStringList fields;
+    std::vector<FieldType> types;
     {
         QSqlQuery query(connection.db());
         if (!query.prepare(QStringLiteral("SELECT \"name\" FROM \"sqlite_master\" WHERE "
@@ -194,12 +209,27 @@ QString TableSource::read()
         }
         if (query.lastError().isValid())
             return query.lastError().text();
+        query.finish();
+
+        if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(Quoted(table))))
+            return query.lastError().text();
+        types.resize(std::size_t(fields.size()));
+        while (query.next()) {
+            const int at = int(fields.indexOf(query.value(1).toString()));
+            if (at >= 0)
+                types[std::size_t(at)] = {query.value(2).toString(),
+                                          query.value(5).toInt() > 0
+                                              && query.value(2).toString().compare(
+                                                     QLatin1String("INTEGER"),
+                                                     Qt::CaseInsensitive) == 0};
+        }
     }
     m_fields = fields;
     if (const QString missing = missingPart(indexes); !missing.isEmpty())
         return missing;
     m_rows = std::move(rows);
     m_indexes = std::move(indexes);
+    m_types = std::move(types);
     return {};
 }
 
@@ -236,6 +266,10 @@ QString TableSource::text(int position, const QString& field) const
     const int c = column(field);
     if (position < 0 || position >= rowCount() || c < 0)
         return {};
+    if (position == m_current) {
+        if (const auto held = m_pending.find(c); held != m_pending.end())
+            return held->second;
+    }
     return m_rows[std::size_t(m_order[std::size_t(position)])].texts[c];
 }
 
@@ -250,6 +284,7 @@ void TableSource::setCurrent(int position)
         position = -1;
     if (position == m_current)
         return;
+    storeBeforeMove();
     m_current = position;
     emit currentChanged(position);
 }
@@ -270,6 +305,7 @@ bool TableSource::setIndex(const QString& name)
     const int keyColumn = column(found->field);
     if (keyColumn < 0)
         return false;
+    storeBeforeMove();
     const int currentRow = m_current >= 0 ? m_order[std::size_t(m_current)] : -1;
     m_keyColumn = keyColumn;
     // Equal keys stay in the table's own order.
@@ -338,4 +374,104 @@ QString TableSource::store(const QString& field, const QString& value)
         return query.lastError().text();
     row.texts[c] = value;
     return {};
+}
+
+bool TableSource::isEditable(const QString& field) const
+{
+    const int c = column(field);
+    return m_request.editable && c >= 0 && !m_types[std::size_t(c)].key;
+}
+
+bool TableSource::edit(int position, const QString& field, const QString& value)
+{
+    if (position < 0 || position != m_current || !isEditable(field))
+        return false;
+    m_pending[column(field)] = value;
+    emit rowChanged(position);
+    return true;
+}
+
+void TableSource::storeBeforeMove()
+{
+    if (const QString failure = storePending(); !failure.isEmpty())
+        emit storeFailed(failure);
+}
+
+QString TableSource::storePending()
+{
+    if (m_pending.empty() || m_current < 0) {
+        m_pending.clear();
+        return {};
+    }
+    const std::map<int, QString> changes = std::move(m_pending);
+    m_pending.clear();
+    Row& row = m_rows[std::size_t(m_order[std::size_t(m_current)])];
+    const QString failure = writeRow(row, changes);
+    if (!failure.isEmpty())
+        readBack(row);
+    emit rowChanged(m_current);
+    return failure;
+}
+
+// All the changes of the record in one statement, so that it is stored whole or not at all.
+QString TableSource::writeRow(Row& row, const std::map<int, QString>& changes)
+{
+    QStringList assignments;
+    QVariantList values;
+    std::vector<std::pair<int, QString>> shown;
+    for (const auto& [c, text] : changes) {
+        if (row.texts[c] == text)
+            continue;
+        const FieldType& type = m_types[std::size_t(c)];
+        const database::FieldInfo field{m_fields[c].toStdString(), type.declared.toStdString(),
+                                        type.key};
+        const database::Converted converted = database::ValueForCell(field, text.toStdString());
+        if (!converted.value)
+            return QString::fromStdString(converted.refusal);
+        values << BoundValue(*converted.value);
+        assignments << Quoted(m_fields[c]) + QStringLiteral(" = ?");
+        shown.emplace_back(
+            c, QString::fromStdString(database::ShownText(*converted.value).value_or("")));
+    }
+    if (assignments.isEmpty())
+        return {};
+    if (const QString refused = CheckFile(m_path); !refused.isEmpty())
+        return refused;
+    const Connection connection(m_path, true, m_busyTimeoutMs);
+    if (!connection.error().isEmpty())
+        return connection.error();
+    QSqlQuery query(connection.db());
+    if (!query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                           .arg(Quoted(m_request.table), assignments.join(QStringLiteral(", ")))))
+        return query.lastError().text();
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    query.addBindValue(row.rowid);
+    if (!query.exec())
+        return query.lastError().text();
+    if (query.numRowsAffected() < 1)
+        return QStringLiteral("il record non si trova più nel database.");
+    for (const auto& [c, text] : shown)
+        row.texts[c] = text;
+    return {};
+}
+
+// After a failed store the record shows what the file holds; when even reading fails it shows
+// the values read at opening, which the failed store left as they were.
+void TableSource::readBack(Row& row)
+{
+    if (!CheckFile(m_path).isEmpty())
+        return;
+    const Connection connection(m_path, false, m_busyTimeoutMs);
+    if (!connection.error().isEmpty())
+        return;
+    QSqlQuery query(connection.db());
+    const QString select = QStringLiteral("SELECT * FROM %1 WHERE rowid = ?");
+    if (!query.prepare(select.arg(Quoted(m_request.table))))
+        return;
+    query.addBindValue(row.rowid);
+    if (!query.exec() || !query.next() || query.record().count() != m_fields.size())
+        return;
+    for (int i = 0; i < m_fields.size(); ++i)
+        row.texts[i] = TextOf(query.value(i));
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 class QSqlQuery;
@@ -60,11 +61,27 @@ public:
     // Editable sources: writes one field of the current record to the file and to the source.
     QString store(const QString& field, const QString& value);
 
+    // Editable sources, as the grids and boxes of the editable lists use them: a change typed
+    // into the current record is held, and shown by text(), until another record becomes
+    // current, the table is ordered or read anew, or storePending() is called (the window
+    // closes). It is stored in the type the table declares for the field. False when the
+    // position is not the current record or the field cannot be changed (the record number).
+    bool edit(int position, const QString& field, const QString& value);
+    [[nodiscard]] bool isEditable(const QString& field) const;
+    // Writes the held change of the current record. On failure nothing of it is written, the
+    // record is read back from the file and the reason is returned; empty when stored or when
+    // nothing was held.
+    QString storePending();
+
 signals:
     // The rows or their order changed (the grid re-reads everything).
     void rowsReset();
     // Another record, or none, became current.
     void currentChanged(int position);
+    // The texts of one row changed: an edit, a store or a read-back.
+    void rowChanged(int position);
+    // A held change that could not be stored when another record became current.
+    void storeFailed(const QString& reason);
 
 private:
     struct Row
@@ -80,6 +97,9 @@ private:
     };
 
     QString read();
+    void storeBeforeMove();
+    QString writeRow(Row& row, const std::map<int, QString>& changes);
+    void readBack(Row& row);
     static std::vector<IndexEntry> readCatalogue(QSqlQuery& query, const QString& table);
     [[nodiscard]] QString missingPart(const std::vector<IndexEntry>& indexes) const;
     [[nodiscard]] int column(const QString& field) const;
@@ -94,5 +114,12 @@ private:
     std::vector<int> m_order;  // positions into m_rows
     std::vector<IndexEntry> m_indexes;
     int m_keyColumn = -1;  // of the current index, -1 in the table's own order
+    struct FieldType
+    {
+        QString declared;  // the type the table declares, as written
+        bool key = false;  // the record number, the table's INTEGER PRIMARY KEY
+    };
+    std::vector<FieldType> m_types;     // per column
+    std::map<int, QString> m_pending;   // column: the held text of the current record
     int m_current = -1;
 };

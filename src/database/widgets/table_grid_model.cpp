@@ -17,6 +17,10 @@ TableGridModel::TableGridModel(TableSource& source, QList<Column> columns, QObje
         m_shownRows = m_source.rowCount();
         endResetModel();
     });
+    connect(&m_source, &TableSource::rowChanged, this, [this](int position) {
+        if (position >= 0 && position < rowCount())
+            emit dataChanged(index(position, 0), index(position, columnCount() - 1));
+    });
 }
 
 int TableGridModel::rowCount(const QModelIndex& parent) const
@@ -31,7 +35,7 @@ int TableGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
         return {};
     return m_source.text(index.row(), m_columns[index.column()].field);
 }
@@ -46,5 +50,17 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags TableGridModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Column& column = m_columns[index.column()];
+    if (column.editable && m_source.isEditable(column.field))
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    return m_source.edit(index.row(), m_columns[index.column()].field, value.toString());
 }

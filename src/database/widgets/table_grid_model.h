@@ -1,7 +1,8 @@
 #pragma once
 
-// A read-only grid over a table source: fixed headings, one column per field, the rows in the
-// source's current order. It offers no adding or deleting of rows.
+// A grid over a table source: fixed headings, one column per field, the rows in the source's
+// current order. It offers no adding or deleting of rows. A column marked editable, over an
+// editable source, takes typed changes into the source's current record.
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -16,6 +17,7 @@ public:
     {
         QString heading;
         QString field;
+        bool editable = false;
     };
 
     TableGridModel(TableSource& source, QList<Column> columns, QObject* parent = nullptr);
@@ -26,6 +28,7 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
                                       int role) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
     TableSource& m_source;

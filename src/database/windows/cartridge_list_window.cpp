@@ -8,17 +8,17 @@
 #include "app/widgets/pictures.h"
 #include "database/list_texts.h"
 #include "database/search_lists.h"
-#include "database/services/cartridge_database.h"
 #include "database/services/list_search.h"
+#include "database/services/list_source.h"
 #include "database/services/table_source.h"
+#include "database/widgets/list_grid.h"
+#include "database/widgets/search_combo.h"
 #include "database/widgets/table_grid_model.h"
 #include "database/windows/transfer_writer.h"
 #include "ui_trova.h"
 #include "ui_trovapist.h"
 
 #include <QComboBox>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -72,11 +72,6 @@ constexpr const char* BoundNames[9] = {"calibro1", "marca1", "tipo1", "diam1", "
 constexpr const char* StagedNames[9] = {"calibro", "marca", "tipo", "diam", "peso",
                                         "V0",      "V100",  "V200", "V300"};
 
-QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 CartridgeListWindow::CartridgeListWindow(AppContext& context, database::CartridgeList list)
@@ -125,71 +120,28 @@ CartridgeListWindow::~CartridgeListWindow() = default;
 void CartridgeListWindow::setUpCombos()
 {
     const ListProfile& profile = ProfileOf(m_list);
-    for (const std::string_view item : profile.calibres)
-        m_combo1->addItem(Q(item));
-    for (const std::string_view item : profile.brands)
-        m_combo2->addItem(Q(item));
-    // The lists are fixed: Enter adds nothing, and nothing completes a typed key into an entry.
-    for (QComboBox* combo : {m_combo1, m_combo2}) {
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
-        combo->setCurrentIndex(-1);
-        combo->setEditText(QString());
-    }
-    // Only a choice from a list empties the other combo; typing does not.
-    connect(m_combo1, &QComboBox::activated, this, [this] { m_combo2->setEditText(QString()); });
-    connect(m_combo2, &QComboBox::activated, this, [this] { m_combo1->setEditText(QString()); });
+    FillSearchCombo(*m_combo1, profile.calibres);
+    FillSearchCombo(*m_combo2, profile.brands);
+    EmptyOnChoice(*m_combo1, *m_combo2);
+    EmptyOnChoice(*m_combo2, *m_combo1);
 }
 
 void CartridgeListWindow::setUpGrid()
 {
-    const QStringList fields = FieldsOf(ProfileOf(m_list));
-    const QString velocity[3] = {ProfileOf(m_list).velocities[0],
-                                 ProfileOf(m_list).velocities[1],
-                                 ProfileOf(m_list).velocities[2]};
+    const ListProfile& profile = ProfileOf(m_list);
     m_model = new TableGridModel(
-        *m_source,
-        {{QStringLiteral("ID"), QStringLiteral("ID")},
-         {QStringLiteral("             Calibro"), fields[0]},
-         {QStringLiteral("             Marca"), fields[1]},
-         {QStringLiteral("         Tipo di palla"), fields[2]},
-         {QStringLiteral("Diam"), fields[3]},
-         {QStringLiteral("Peso"), QStringLiteral("Peso")},
-         {QStringLiteral("V0"), fields[5]},
-         {velocity[0], velocity[0]},
-         {velocity[1], velocity[1]},
-         {velocity[2], velocity[2]}},
-        this);
-    m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->setDefaultSectionSize(17);
-    m_grid->verticalHeader()->setFixedWidth(14);
-    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const auto setWidths = [this] {
-        const int widths[10] = {30, 140, 100, 110, 42, 40, 40, 40, 40, 40};
-        for (int column = 0; column < 10; ++column)
-            m_grid->setColumnWidth(column, widths[column]);
-    };
-    setWidths();
-    connect(m_model, &QAbstractItemModel::modelReset, this, setWidths);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& index) { m_source->setCurrent(index.row()); });
+        *m_source, CartridgeGridColumns(profile.bulletType, profile.velocities), this);
+    SetUpListGrid(*m_grid, *m_model, *m_source, {30, 140, 100, 110, 42, 40, 40, 40, 40, 40});
 }
 
 void CartridgeListWindow::openSource()
 {
-    const QString path = m_context.cartridgeDatabase.isEmpty() ? CartridgeDatabasePath()
-                                                               : m_context.cartridgeDatabase;
     const ListProfile& profile = ProfileOf(m_list);
     QStringList fields = FieldsOf(profile);
     fields.prepend(QStringLiteral("ID"));
-    const QString error = m_source->open(
-        path, {profile.table, fields, {QStringLiteral("calibro"), QStringLiteral("marca")}});
-    if (!error.isEmpty())
-        m_context.messages.show(database::DatabaseUnreadable(
-            path.toStdString(), error.toStdString(), profile.caption.toStdString()));
+    OpenListSource(*m_source,
+                   {profile.table, fields, {QStringLiteral("calibro"), QStringLiteral("marca")}},
+                   m_context, profile.caption);
 }
 
 void CartridgeListWindow::showCurrent(int position)
@@ -197,18 +149,7 @@ void CartridgeListWindow::showCurrent(int position)
     const QStringList fields = FieldsOf(ProfileOf(m_list));
     for (int i = 0; i < 9; ++i)
         SetBoxText(m_bound[i], m_source->currentText(fields[i]));
-    QItemSelectionModel* selection = m_grid->selectionModel();
-    const QModelIndex row = m_model->index(position, 0);
-    if (!row.isValid()) {
-        selection->clear();
-        return;
-    }
-    if (selection->currentIndex().row() != position)
-        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect
-                                            | QItemSelectionModel::Rows);
-    else
-        selection->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_grid->scrollTo(row);
+    ShowCurrentRow(*m_grid, position);
 }
 
 void CartridgeListWindow::onMarca1Changed(const QString& brand)

@@ -2,6 +2,9 @@
 
 #include "app/app_context.h"
 #include "database/windows/cartridge_list_window.h"
+#include "database/windows/palle_window.h"
+#include "database/windows/ricarica_window.h"
+#include "database/windows/riccomarativa_window.h"
 
 void AddDatabaseWindows(Catalogue& catalogue, AppContext& context)
 {
@@ -13,4 +16,10 @@ void AddDatabaseWindows(Catalogue& catalogue, AppContext& context)
                              return new CartridgeListWindow(context,
                                                             database::CartridgeList::Pistol);
                          }});
+    catalogue.push_back({QStringLiteral("PALLE"), Placement::centred(),
+                         [&context] { return new PalleWindow(context); }});
+    catalogue.push_back({QStringLiteral("Riccomarativa"), Placement::centred(),
+                         [&context] { return new RiccomarativaWindow(context); }});
+    catalogue.push_back({QStringLiteral("Ricarica"), Placement::centred(),
+                         [&context] { return new RicaricaWindow(context); }});
 }
