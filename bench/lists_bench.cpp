@@ -42,26 +42,6 @@ public:
     PrintOutcome printDocument(const PrintDocument&) override { return {}; }
 };
 
-QWidget* MakeTarget(const QString& kind)
-{
-    auto* window = new QWidget;
-    const CartridgeRecord any{"a", "b", "c", "1", "1", "1", "1", "1", "1"};
-    for (const auto list : {database::CartridgeList::Rifle, database::CartridgeList::Pistol}) {
-        for (const Effect& effect : database::CartridgeWrites(kind.toStdString(), any, list)) {
-            const QString name = QString::fromStdString(
-                std::holds_alternative<SetText>(effect) ? std::get<SetText>(effect).control
-                                                        : std::get<SetVisible>(effect).control);
-            if (window->findChild<QWidget*>(name))
-                continue;
-            QWidget* control = name.startsWith(QLatin1String("Label"))
-                                   ? static_cast<QWidget*>(new QLabel(window))
-                                   : new QLineEdit(window);
-            control->setObjectName(name);
-        }
-    }
-    return window;
-}
-
 // Median and worst of the runs, in milliseconds.
 void Report(QTextStream& out, const char* what, std::vector<double> ms)
 {
@@ -88,16 +68,7 @@ int main(int argc, char* argv[])
     NoPrinter printer;
     WindowRegistry windows([] {});
     AppContext context{windows, messages, printer, QStringLiteral(PENDRAVO_DATABASE_FILE)};
-    Catalogue catalogue = BuildCatalogue(context);
-    const QStringList standIns{"penetrazione", "pistola", "cb", "arresto", "Gittata", "canna"};
-    for (WindowSpec& spec : catalogue) {
-        if (spec.placeholder && standIns.contains(spec.kind)) {
-            const QString kind = spec.kind;
-            spec.create = [kind] { return MakeTarget(kind); };
-            spec.placeholder = false;
-        }
-    }
-    windows.setCatalogue(std::move(catalogue));
+    windows.setCatalogue(BuildCatalogue(context));
     windows.open(QStringLiteral("energia"));  // keeps the program going between runs
     QTextStream out(stdout);
     constexpr int Runs = 50;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Every window kind of the program: how it is built and where it opens. Each area adds its own
-// windows; a kind that no area builds yet opens as a placeholder with its caption.
+// windows.
 
 #include "app/services/window_registry.h"
 
@@ -22,5 +22,3 @@ void AddDatabaseWindows(Catalogue& catalogue, AppContext& context);    // databa
 void AddTerminalWindows(Catalogue& catalogue, AppContext& context);    // terminal/windows/
 void AddConversionsWindows(Catalogue& catalogue, AppContext& context); // conversions/windows/
 void AddMaintenanceWindows(Catalogue& catalogue, AppContext& context); // database/windows/
-// Kinds still missing from the catalogue, as placeholders.
-void AddPlaceholders(Catalogue& catalogue);

@@ -84,7 +84,7 @@ private slots:
     void transferIntoOpenTargets();
     void landedTargetsShowEveryWrite_data();
     void landedTargetsShowEveryWrite();
-    void placeholderTargetsArePassedOver();
+    void missingTargetsArePassedOver();
     void nothingSelected();
     void unreadableDatabase();
 
@@ -166,7 +166,6 @@ void CartridgeListWindowTest::useStandIns()
                 spec.kind)) {
             const QString kind = spec.kind;
             spec.create = [kind] { return MakeTarget(kind); };
-            spec.placeholder = false;
         }
     }
     m_windows->setCatalogue(std::move(catalogue));
@@ -523,22 +522,17 @@ void CartridgeListWindowTest::landedTargetsShowEveryWrite()
     QVERIFY(m_messages->shown.empty());
 }
 
-void CartridgeListWindowTest::placeholderTargetsArePassedOver()
+void CartridgeListWindowTest::missingTargetsArePassedOver()
 {
-    // One target still a placeholder: the transfer creates every other target, unseen, and
-    // leaves that one alone.
+    // A target the catalogue does not build: the transfer creates every other target, unseen,
+    // and passes that one over.
     Catalogue catalogue = BuildCatalogue(*m_context);
-    for (WindowSpec& spec : catalogue) {
-        if (spec.kind == QStringLiteral("Gittata"))
-            spec.placeholder = true;
-    }
+    std::erase_if(catalogue, [](const WindowSpec& spec) { return spec.kind == "Gittata"; });
     m_windows->setCatalogue(std::move(catalogue));
     open("trova");
     ClickControl(*m_window, "Command2");
     QVERIFY(!m_windows->find("Gittata"));
     for (const char* kind : {"penetrazione", "cb", "Traiettoria", "arresto", "canna"}) {
-        if (!m_windows->builds(QString::fromUtf8(kind)))
-            continue;
         QVERIFY2(m_windows->find(kind), kind);
         QVERIFY2(!m_windows->find(kind)->isVisible(), kind);
     }

@@ -20,19 +20,6 @@
 
 namespace {
 
-const QStringList Targets{"penetrazione", "pistola", "arresto", "cb", "Gittata", "Traiettoria"};
-
-// A calculator that has not landed yet: a window with the two boxes the diameter list writes.
-QWidget* MakeTarget(const QString& kind)
-{
-    auto* window = new QWidget;
-    for (const Effect& effect : database::DiameterWrites(kind.toStdString(), {"a", "b"})) {
-        auto* box = new QLineEdit(window);
-        box->setObjectName(QString::fromStdString(std::get<SetText>(effect).control));
-    }
-    return window;
-}
-
 } // namespace
 
 class PalleWindowTest : public QObject
@@ -90,15 +77,7 @@ void PalleWindowTest::init()
     m_windows = std::make_unique<WindowRegistry>([] {});
     m_context =
         std::make_unique<AppContext>(AppContext{*m_windows, *m_messages, *m_printer, m_path});
-    Catalogue catalogue = BuildCatalogue(*m_context);
-    for (WindowSpec& spec : catalogue) {
-        if (Targets.contains(spec.kind) && spec.placeholder) {
-            const QString kind = spec.kind;
-            spec.create = [kind] { return MakeTarget(kind); };
-            spec.placeholder = false;
-        }
-    }
-    m_windows->setCatalogue(std::move(catalogue));
+    m_windows->setCatalogue(BuildCatalogue(*m_context));
     m_windows->open("Indice");  // the main menu stays open, so closing the list ends nothing
 }
 

@@ -35,7 +35,7 @@ QStringList WindowRegistry::kinds() const
 bool WindowRegistry::builds(const QString& kind) const
 {
     return std::any_of(m_catalogue.begin(), m_catalogue.end(), [&](const WindowSpec& spec) {
-        return spec.kind == kind && !spec.placeholder;
+        return spec.kind == kind;
     });
 }
 

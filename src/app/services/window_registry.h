@@ -33,7 +33,6 @@ struct WindowSpec
     QString kind;                      // also the window's objectName
     Placement placement;
     std::function<QWidget*()> create;  // builds the window with its controls, hidden
-    bool placeholder = false;          // a kind not built yet
 };
 
 class WindowRegistry final : public QObject
@@ -52,7 +51,7 @@ public:
     QWidget* open(const QString& kind);
     // Creation without showing: the window as it is, created hidden if absent.
     QWidget* get(const QString& kind);
-    // Whether the catalogue builds the kind as its real window (not a placeholder).
+    // Whether the catalogue builds the kind.
     [[nodiscard]] bool builds(const QString& kind) const;
     // The window if present, else nullptr; never creates.
     [[nodiscard]] QWidget* find(const QString& kind) const;
