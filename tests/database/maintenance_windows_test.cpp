@@ -93,6 +93,7 @@ private slots:
     void refusedAddAndEdit();
     void editWritesChangedBoxesOnly();
     void pairsFitTheFields();
+    void nameBoxesShowTheirNameSelected();
     void listLayoutFollowsTheWindow();
     void helpIcon();
 
@@ -522,6 +523,30 @@ void MaintenanceWindowsTest::pairsFitTheFields()
     QTest::keyClick(FindControl(add, "txtFieldValue_1"), Qt::Key_Escape);
     QVERIFY(!add.isVisible());
     QCOMPARE(Rows(file(), QStringLiteral("SELECT count(*) FROM Ricarica")), QStringList{"0"});
+}
+
+// The window opens on the first name box with its whole name selected, and each name box
+// reached with Tab shows its name selected; the others show no highlight meanwhile.
+void MaintenanceWindowsTest::nameBoxesShowTheirNameSelected()
+{
+    database::MaintenanceConnection connection;
+    QString reason;
+    QVERIFY(connection.open(file(), reason));
+    m_state->selectedTable = "Cartucce";
+    m_state->recordCriterion.rowId = 2;
+    for (const auto kind : {FrmRecordDialog::Kind::Add, FrmRecordDialog::Kind::Edit}) {
+        FrmRecordDialog dialog(kind, connection, *m_state, *m_messages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* first = FindControl<QLineEdit>(dialog, "txtFieldName_0");
+        QCOMPARE(dialog.focusWidget(), first);
+        QCOMPARE(first->selectedText(), "ID");
+        QCOMPARE(FindControl<QLineEdit>(dialog, "txtFieldName_1")->selectedText(), "");
+        QTest::keyClick(first, Qt::Key_Tab);
+        QTest::keyClick(FindControl(dialog, "txtFieldValue_0"), Qt::Key_Tab);
+        QCOMPARE(FindControl<QLineEdit>(dialog, "txtFieldName_1")->selectedText(), "Calibro");
+        dialog.reject();
+    }
 }
 
 // The list fills the window above the buttons; the buttons keep to the bottom right corner.
