@@ -192,7 +192,8 @@ void RicaricaWindowTest::numberFieldRefusesAWord()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(1, 1)).center());
     QCOMPARE(m_bed->messages.shown.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(m_bed->messages.shown[0].message.title), "Tabelle di ricarica ");
+    QCOMPARE(QString::fromStdString(m_bed->messages.shown[0].message.title),
+             "Tabelle di ricarica ");
     QVERIFY(QString::fromStdString(m_bed->messages.shown[0].message.text)
                 .endsWith("Il valore \"tanta\" non è un numero, come vuole il campo "
                           "\"Dose Min Grani\"."));
