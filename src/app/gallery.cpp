@@ -2,8 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/program_setup.h"
-#include "app/services/messages.h"
-#include "app/services/printer.h"
+#include "app/services/silent_services.h"
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
@@ -19,24 +18,6 @@
 #include <QPixmap>
 #include <QTextStream>
 
-namespace {
-
-// The gallery shows windows; nothing in it raises a box or prints.
-class SilentMessages final : public MessageService
-{
-public:
-    Answer show(const Message&, Buttons) override { return Answer::No; }
-};
-
-class NoPrinter final : public PrinterService
-{
-public:
-    PrintOutcome printImage(const QImage&) override { return {}; }
-    PrintOutcome printDocument(const PrintDocument&) override { return {}; }
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -44,6 +25,7 @@ int main(int argc, char* argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(folder);
 
+    // The gallery shows windows; nothing in it raises a box or prints.
     SilentMessages messages;
     NoPrinter printer;
     WindowRegistry windows([] {});
