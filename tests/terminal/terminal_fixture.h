@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <initializer_list>
+
 struct TerminalFixture : WindowTestBed
 {
     TerminalFixture(const QString& kind, const Make& make)
@@ -24,6 +26,13 @@ struct TerminalFixture : WindowTestBed
         if (auto* box = qobject_cast<QLineEdit*>(control))
             return box->text();
         return qobject_cast<QLabel*>(control)->text();
+    }
+    [[nodiscard]] QStringList texts(std::initializer_list<const char*> names) const
+    {
+        QStringList out;
+        for (const char* name : names)
+            out << text(name);
+        return out;
     }
     void click(const char* name) const { ClickControl(*window, name); }
     void type(const char* name, const QString& typed) const { TypeInto(*window, name, typed); }
