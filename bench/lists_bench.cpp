@@ -50,10 +50,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication();
-    SilentMessages messages;
-    NoPrinter printer;
-    WindowRegistry windows([] {});
-    AppContext context{windows, messages, printer, QStringLiteral(PENDRAVO_DATABASE_FILE)};
+    SilentServices services;
+    WindowRegistry& windows = services.windows;
+    AppContext& context = services.context;
+    context.cartridgeDatabase = QStringLiteral(PENDRAVO_DATABASE_FILE);
     windows.setCatalogue(BuildCatalogue(context));
     windows.open(QStringLiteral("energia"));  // keeps the program going between runs
     QTextStream out(stdout);

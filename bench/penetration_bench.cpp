@@ -2,7 +2,6 @@
 // changes painted as the event loop does, and with the whole windows painted; prints the median,
 // the 95th percentile and the slowest of the runs in milliseconds.
 
-#include "app/app_context.h"
 #include "app/fonts.h"
 #include "app/services/silent_services.h"
 #include "app/services/window_registry.h"
@@ -22,12 +21,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     RegisterFontSubstitutions();
-    SilentMessages messages;
-    NoPrinter printer;
-    WindowRegistry windows([] {});
-    AppContext context{windows, messages, printer};
+    SilentServices services;
+    WindowRegistry& windows = services.windows;
     Catalogue catalogue;
-    AddPenetrationWindows(catalogue, context);
+    AddPenetrationWindows(catalogue, services.context);
     windows.setCatalogue(catalogue);
 
     std::vector<QWidget*> shown;

@@ -75,10 +75,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     RegisterFontSubstitutions();
-    SilentMessages messages;
-    NoPrinter printer;
-    WindowRegistry windows([] {});
-    AppContext context{windows, messages, printer};
+    SilentServices services;
+    WindowRegistry& windows = services.windows;
+    AppContext& context = services.context;
     windows.setCatalogue({{"Traiettoria", Placement::centred(),
                            [&context] { return new TraiettoriaWindow(context); }}});
     QTextStream out(stdout);

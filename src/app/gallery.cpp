@@ -1,6 +1,5 @@
 // Writes a PNG of every window kind into the folder given as the first argument, offscreen.
 
-#include "app/app_context.h"
 #include "app/program_setup.h"
 #include "app/services/silent_services.h"
 #include "app/services/window_registry.h"
@@ -26,12 +25,11 @@ int main(int argc, char* argv[])
     QDir().mkpath(folder);
 
     // The gallery shows windows; nothing in it raises a box or prints.
-    SilentMessages messages;
-    NoPrinter printer;
-    WindowRegistry windows([] {});
+    SilentServices services;
+    WindowRegistry& windows = services.windows;
     // The lists show the database that comes with the program; the user's copy is not touched.
-    AppContext context{windows, messages, printer, ShippedDatabasePath()};
-    windows.setCatalogue(BuildCatalogue(context));
+    services.context.cartridgeDatabase = ShippedDatabasePath();
+    windows.setCatalogue(BuildCatalogue(services.context));
 
     QTextStream out(stdout);
     for (const QString& kind : windows.kinds()) {
