@@ -6,8 +6,7 @@
 #include "app/app_context.h"
 #include "app/fonts.h"
 #include "app/program_setup.h"
-#include "app/services/messages.h"
-#include "app/services/printer.h"
+#include "app/services/silent_services.h"
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "database/cartridge_transfer.h"
@@ -28,19 +27,6 @@
 #include <vector>
 
 namespace {
-
-class NoMessages final : public MessageService
-{
-public:
-    Answer show(const Message&, Buttons) override { return Answer::Ok; }
-};
-
-class NoPrinter final : public PrinterService
-{
-public:
-    PrintOutcome printImage(const QImage&) override { return {}; }
-    PrintOutcome printDocument(const PrintDocument&) override { return {}; }
-};
 
 // Median and worst of the runs, in milliseconds.
 void Report(QTextStream& out, const char* what, std::vector<double> ms)
@@ -64,10 +50,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication();
-    NoMessages messages;
-    NoPrinter printer;
-    WindowRegistry windows([] {});
-    AppContext context{windows, messages, printer, QStringLiteral(PENDRAVO_DATABASE_FILE)};
+    SilentServices services;
+    WindowRegistry& windows = services.windows;
+    AppContext& context = services.context;
+    context.cartridgeDatabase = QStringLiteral(PENDRAVO_DATABASE_FILE);
     windows.setCatalogue(BuildCatalogue(context));
     windows.open(QStringLiteral("energia"));  // keeps the program going between runs
     QTextStream out(stdout);

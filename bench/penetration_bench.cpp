@@ -2,10 +2,8 @@
 // changes painted as the event loop does, and with the whole windows painted; prints the median,
 // the 95th percentile and the slowest of the runs in milliseconds.
 
-#include "app/app_context.h"
 #include "app/fonts.h"
-#include "app/services/messages.h"
-#include "app/services/printer.h"
+#include "app/services/silent_services.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/window_catalogue.h"
@@ -19,33 +17,14 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-class NoMessages final : public MessageService
-{
-public:
-    Answer show(const Message&, Buttons) override { return Answer::Ok; }
-};
-
-class NoPrinter final : public PrinterService
-{
-public:
-    PrintOutcome printImage(const QImage&) override { return {}; }
-    PrintOutcome printDocument(const PrintDocument&) override { return {}; }
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     RegisterFontSubstitutions();
-    NoMessages messages;
-    NoPrinter printer;
-    WindowRegistry windows([] {});
-    AppContext context{windows, messages, printer};
+    SilentServices services;
+    WindowRegistry& windows = services.windows;
     Catalogue catalogue;
-    AddPenetrationWindows(catalogue, context);
+    AddPenetrationWindows(catalogue, services.context);
     windows.setCatalogue(catalogue);
 
     std::vector<QWidget*> shown;

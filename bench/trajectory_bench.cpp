@@ -4,8 +4,7 @@
 
 #include "app/app_context.h"
 #include "app/fonts.h"
-#include "app/services/messages.h"
-#include "app/services/printer.h"
+#include "app/services/silent_services.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/result_grid.h"
@@ -22,19 +21,6 @@
 #include <vector>
 
 namespace {
-
-class NoMessages final : public MessageService
-{
-public:
-    Answer show(const Message&, Buttons) override { return Answer::Ok; }
-};
-
-class NoPrinter final : public PrinterService
-{
-public:
-    PrintOutcome printImage(const QImage&) override { return {}; }
-    PrintOutcome printDocument(const PrintDocument&) override { return {}; }
-};
 
 // Resident and peak resident memory of the process, in kB.
 struct Memory
@@ -89,10 +75,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     RegisterFontSubstitutions();
-    NoMessages messages;
-    NoPrinter printer;
-    WindowRegistry windows([] {});
-    AppContext context{windows, messages, printer};
+    SilentServices services;
+    WindowRegistry& windows = services.windows;
+    AppContext& context = services.context;
     windows.setCatalogue({{"Traiettoria", Placement::centred(),
                            [&context] { return new TraiettoriaWindow(context); }}});
     QTextStream out(stdout);

@@ -1,9 +1,7 @@
 // Writes a PNG of every window kind into the folder given as the first argument, offscreen.
 
-#include "app/app_context.h"
 #include "app/program_setup.h"
-#include "app/services/messages.h"
-#include "app/services/printer.h"
+#include "app/services/silent_services.h"
 #include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/ballistics_gallery.h"
@@ -19,24 +17,6 @@
 #include <QPixmap>
 #include <QTextStream>
 
-namespace {
-
-// The gallery shows windows; nothing in it raises a box or prints.
-class SilentMessages final : public MessageService
-{
-public:
-    Answer show(const Message&, Buttons) override { return Answer::No; }
-};
-
-class NoPrinter final : public PrinterService
-{
-public:
-    PrintOutcome printImage(const QImage&) override { return {}; }
-    PrintOutcome printDocument(const PrintDocument&) override { return {}; }
-};
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -44,12 +24,12 @@ int main(int argc, char* argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(folder);
 
-    SilentMessages messages;
-    NoPrinter printer;
-    WindowRegistry windows([] {});
+    // The gallery shows windows; nothing in it raises a box or prints.
+    SilentServices services;
+    WindowRegistry& windows = services.windows;
     // The lists show the database that comes with the program; the user's copy is not touched.
-    AppContext context{windows, messages, printer, ShippedDatabasePath()};
-    windows.setCatalogue(BuildCatalogue(context));
+    services.context.cartridgeDatabase = ShippedDatabasePath();
+    windows.setCatalogue(BuildCatalogue(services.context));
 
     QTextStream out(stdout);
     for (const QString& kind : windows.kinds()) {

@@ -1,13 +1,10 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
 #include "app/help/help_pages.h"
 #include "app/help/help_window.h"
 #include "app/help/info_windows.h"
 #include "app/help/pictures.h"
-#include "app/services/window_registry.h"
 #include "app/widgets/help_targets.h"
 #include "app/window_catalogue.h"
-#include "support/recording_services.h"
+#include "support/window_test_bed.h"
 
 #include <QAction>
 #include <QDir>
@@ -71,7 +68,6 @@ class HelpWindowsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterFontSubstitutions(); }
     void init();
     void cleanup();
     void opensWithItsLayout_data();
@@ -101,29 +97,18 @@ private slots:
     void leadShotTable();
 
 private:
-    std::unique_ptr<RecordingMessages> m_messages;
-    std::unique_ptr<RecordingPrinter> m_printer;
-    std::unique_ptr<WindowRegistry> m_windows;
-    std::unique_ptr<AppContext> m_context;
-    int m_quits = 0;
+    std::unique_ptr<WindowTestBed> m_bed;
 };
 
 void HelpWindowsTest::init()
 {
-    m_quits = 0;
-    m_messages = std::make_unique<RecordingMessages>();
-    m_printer = std::make_unique<RecordingPrinter>();
-    m_windows = std::make_unique<WindowRegistry>([this] { ++m_quits; });
-    m_context = std::make_unique<AppContext>(AppContext{*m_windows, *m_messages, *m_printer});
-    m_windows->setCatalogue(BuildCatalogue(*m_context));
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->add(BuildCatalogue(m_bed->context));
 }
 
 void HelpWindowsTest::cleanup()
 {
-    m_windows.reset();
-    m_context.reset();
-    m_printer.reset();
-    m_messages.reset();
+    m_bed.reset();
 }
 
 void HelpWindowsTest::opensWithItsLayout_data()
@@ -188,7 +173,7 @@ void HelpWindowsTest::opensWithItsLayout()
     QFETCH(QString, importante);
     QFETCH(int, topics);
 
-    QWidget* window = m_windows->open(kind);
+    QWidget* window = m_bed->windows.open(kind);
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), client);
@@ -231,7 +216,7 @@ void HelpWindowsTest::titleAndPromptLook()
     QFETCH(double, titlePoints);
     QFETCH(double, promptPoints);
 
-    QWidget* window = m_windows->open(kind);
+    QWidget* window = m_bed->windows.open(kind);
     QLabel* title = Label(window, "Title");
     QCOMPARE(title->palette().color(QPalette::WindowText), titleColour);
     QCOMPARE(title->font().pointSizeF(), titlePoints);
@@ -285,7 +270,7 @@ void HelpWindowsTest::topicShowsOnlyItsFrame()
     QFETCH(QString, frame);
     QFETCH(bool, promptHidden);
 
-    QWidget* window = m_windows->open(kind);
+    QWidget* window = m_bed->windows.open(kind);
     // Another topic first, so the click has something to hide.
     const int other = topic == 1 ? 2 : 1;
     Click(Label(window, QStringLiteral("Topic%1").arg(other)));
@@ -301,7 +286,7 @@ void HelpWindowsTest::topicShowsOnlyItsFrame()
 
 void HelpWindowsTest::promptStaysAway()
 {
-    QWidget* window = m_windows->open("aiutocoeff");
+    QWidget* window = m_bed->windows.open("aiutocoeff");
     QLabel* prompt = Label(window, "Prompt");
     QVERIFY(prompt->isVisible());
     Click(Label(window, "Topic2"));
@@ -314,34 +299,34 @@ void HelpWindowsTest::promptStaysAway()
 
 void HelpWindowsTest::oneTopicShowsFromCreation()
 {
-    QWidget* window = m_windows->open("aiutoconvers");
+    QWidget* window = m_bed->windows.open("aiutoconvers");
     QCOMPARE(VisibleFrames(window), QStringList{"Frame1"});
     QLabel* topic = Label(window, "Topic1");
     QCOMPARE(topic->cursor().shape(), Qt::BitmapCursor);
     Click(topic);
     Click(Label(window, "Bullet1"));
     QCOMPARE(VisibleFrames(window), QStringList{"Frame1"});
-    QCOMPARE(m_windows->kinds().contains("aiutoconvers"), true);
+    QCOMPARE(m_bed->windows.kinds().contains("aiutoconvers"), true);
 }
 
 void HelpWindowsTest::tableTopicOpensTableHelp()
 {
-    QWidget* window = m_windows->open("aiutotraiet");
+    QWidget* window = m_bed->windows.open("aiutotraiet");
     Click(Label(window, "Topic6")); // "Nota sulle unità di misura"
     QCOMPARE(Label(window, "Topic5")->text(), QStringLiteral("Lettura della tabella"));
     Click(Label(window, "Topic5"));
-    QWidget* table = m_windows->find("aiutabella");
+    QWidget* table = m_bed->windows.find("aiutabella");
     QVERIFY(table && table->isVisible());
     QCOMPARE(VisibleFrames(window), QStringList{"Frame4"});
     QVERIFY(Label(window, "Prompt")->text().isEmpty());
     // Closing the trajectory help leaves the table help open.
-    m_windows->close("aiutotraiet");
-    QVERIFY(m_windows->find("aiutabella"));
+    m_bed->windows.close("aiutotraiet");
+    QVERIFY(m_bed->windows.find("aiutabella"));
 }
 
 void HelpWindowsTest::trajectoryBullets()
 {
-    QWidget* window = m_windows->open("aiutotraiet");
+    QWidget* window = m_bed->windows.open("aiutotraiet");
     QLabel* prompt = Label(window, "Prompt");
 
     // "Distanza di azzeramento": its picture does nothing at all.
@@ -354,7 +339,7 @@ void HelpWindowsTest::trajectoryBullets()
     QVERIFY(prompt->text().isEmpty());
     QVERIFY(VisibleFrames(window).isEmpty());
     Click(Label(window, "Bullet5"));
-    QVERIFY(!m_windows->find("aiutabella"));
+    QVERIFY(!m_bed->windows.find("aiutabella"));
     QVERIFY(VisibleFrames(window).isEmpty());
 
     // The first three act as their labels.
@@ -372,7 +357,7 @@ void HelpWindowsTest::trajectoryBullets()
 void HelpWindowsTest::otherBulletsDoNothing()
 {
     for (const char* kind : {"aiutocoeff", "aiutominuto", "aiutodatabase"}) {
-        QWidget* window = m_windows->open(kind);
+        QWidget* window = m_bed->windows.open(kind);
         const QString prompt = Label(window, "Prompt")->text();
         for (int i = 1; Label(window, QStringLiteral("Bullet%1").arg(i)); ++i)
             Click(Label(window, QStringLiteral("Bullet%1").arg(i)));
@@ -384,12 +369,12 @@ void HelpWindowsTest::otherBulletsDoNothing()
 
 void HelpWindowsTest::reopenKeepsTopicCloseForgetsIt()
 {
-    QWidget* window = m_windows->open("aiutominuto");
+    QWidget* window = m_bed->windows.open("aiutominuto");
     Click(Label(window, "Topic3"));
-    QCOMPARE(m_windows->open("aiutominuto"), window);
+    QCOMPARE(m_bed->windows.open("aiutominuto"), window);
     QCOMPARE(VisibleFrames(window), QStringList{"Frame2"});
-    m_windows->close("aiutominuto");
-    window = m_windows->open("aiutominuto");
+    m_bed->windows.close("aiutominuto");
+    window = m_bed->windows.open("aiutominuto");
     QVERIFY(VisibleFrames(window).isEmpty());
     QCOMPARE(Label(window, "Prompt")->text(), Prompt3);
 }
@@ -399,13 +384,13 @@ void HelpWindowsTest::esciCloses()
     const QStringList kinds = {"aiutotraiet", "aiutabella", "aiuto", "INFO", "infogenerali",
                                "Vento", "rumore"};
     for (const QString& kind : kinds)
-        m_windows->open(kind);
+        m_bed->windows.open(kind);
     for (const QString& kind : kinds) {
-        QWidget* window = m_windows->find(kind);
+        QWidget* window = m_bed->windows.find(kind);
         QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        QVERIFY2(!m_windows->find(kind), qPrintable(kind));
+        QVERIFY2(!m_bed->windows.find(kind), qPrintable(kind));
     }
-    QCOMPARE(m_quits, 1);
+    QCOMPARE(m_bed->quits, 1);
 }
 
 // Every help icon of the calculators leads to a help window of this area, not to a placeholder.
@@ -413,7 +398,7 @@ void HelpWindowsTest::helpIconsOpenHelpWindows()
 {
     QCOMPARE(int(HelpTargets().size()), 23);
     for (const HelpTarget& target : HelpTargets()) {
-        auto* help = qobject_cast<HelpWindow*>(m_windows->open(target.opens));
+        auto* help = qobject_cast<HelpWindow*>(m_bed->windows.open(target.opens));
         QVERIFY2(help, qPrintable(target.window + " -> " + target.opens));
         QCOMPARE(help->objectName(), target.opens);
     }
@@ -439,22 +424,22 @@ void HelpWindowsTest::mainMenuOpensThem()
 {
     QFETCH(QString, item);
     QFETCH(QString, kind);
-    QWidget* menu = m_windows->open("Indice");
+    QWidget* menu = m_bed->windows.open("Indice");
     auto* action = menu->findChild<QAction*>(item);
     QVERIFY2(action, qPrintable(item));
     action->trigger();
-    QWidget* window = m_windows->find(kind);
+    QWidget* window = m_bed->windows.find(kind);
     QVERIFY(window && window->isVisible());
     QVERIFY(qobject_cast<HelpWindow*>(window) || qobject_cast<InfoWindowBase*>(window));
 }
 
 void HelpWindowsTest::quickBarOpensGeneralNotes()
 {
-    QWidget* bar = m_windows->open("barra");
+    QWidget* bar = m_bed->windows.open("barra");
     auto* button = bar->findChild<QPushButton*>("Command13");
     QVERIFY(button);
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(qobject_cast<InfoGeneraliWindow*>(m_windows->find("infogenerali")));
+    QVERIFY(qobject_cast<InfoGeneraliWindow*>(m_bed->windows.find("infogenerali")));
 }
 
 void HelpWindowsTest::quotedLinesVerbatim_data()
@@ -521,7 +506,7 @@ void HelpWindowsTest::quotedLinesVerbatim()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, lines);
-    const QStringList texts = Texts(m_windows->open(kind));
+    const QStringList texts = Texts(m_bed->windows.open(kind));
     for (const QString& line : lines) {
         const bool found = std::any_of(texts.begin(), texts.end(),
                                        [&](const QString& text) { return text.contains(line); });
@@ -537,7 +522,7 @@ void HelpWindowsTest::textsFitTheirFrames()
     if (!gallery.isEmpty())
         QDir().mkpath(gallery);
     for (const HelpPage& page : HelpPages()) {
-        QWidget* window = m_windows->open(page.kind);
+        QWidget* window = m_bed->windows.open(page.kind);
         for (QWidget* frame : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QString name = frame->objectName();
             if (!name.startsWith(QLatin1String("Frame")) || name == QLatin1String("Frame5"))
@@ -566,7 +551,7 @@ void HelpWindowsTest::textsFitTheirFrames()
         for (int i = 1; QLabel* topic = Label(window, QStringLiteral("Topic%1").arg(i)); ++i)
             QVERIFY2(topic->heightForWidth(topic->width()) <= topic->height(),
                      qPrintable(topic->text()));
-        m_windows->close(page.kind);
+        m_bed->windows.close(page.kind);
     }
 }
 
@@ -604,7 +589,7 @@ void HelpWindowsTest::informationWindows()
     QFETCH(QSize, client);
     QFETCH(QStringList, labels);
 
-    QWidget* window = m_windows->open(kind);
+    QWidget* window = m_bed->windows.open(kind);
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), client);
@@ -625,26 +610,26 @@ void HelpWindowsTest::informationWindows()
 
 void HelpWindowsTest::windowFlags()
 {
-    QWidget* aiuto = m_windows->open("aiuto");
+    QWidget* aiuto = m_bed->windows.open("aiuto");
     QVERIFY(aiuto->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(aiuto->windowType(), Qt::Tool);
     for (const char* kind : {"INFO", "infogenerali"}) {
-        QWidget* window = m_windows->open(kind);
+        QWidget* window = m_bed->windows.open(kind);
         QCOMPARE(window->windowType(), Qt::Tool);
         QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
-    QVERIFY(m_windows->open("pallini")->findChildren<QPushButton*>().isEmpty());
+    QVERIFY(m_bed->windows.open("pallini")->findChildren<QPushButton*>().isEmpty());
 }
 
 void HelpWindowsTest::palliniClosesByTitleBar()
 {
-    m_windows->open("Vento");
-    QWidget* pallini = m_windows->open("pallini");
+    m_bed->windows.open("Vento");
+    QWidget* pallini = m_bed->windows.open("pallini");
     pallini->close(); // what the title-bar close button does
-    QVERIFY(!m_windows->find("pallini"));
-    QVERIFY(m_windows->find("Vento"));
+    QVERIFY(!m_bed->windows.find("pallini"));
+    QVERIFY(m_bed->windows.find("Vento"));
 }
 
 void HelpWindowsTest::leadShotTable()

@@ -3,11 +3,8 @@
 // The whole program's window catalogue with recording doubles, for tests of the start-up window,
 // the main menu and the quick bar. The registry's quit is counted instead of ending the test.
 
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
-#include "support/recording_services.h"
+#include "support/window_test_bed.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,19 +14,9 @@
 
 #include <memory>
 
-struct ShellFixture
+struct ShellFixture : WindowTestBed
 {
-    ShellFixture()
-        : windows([this] { ++quits; }), context{windows, messages, printer}
-    {
-        RegisterFontSubstitutions();
-        windows.setCatalogue(BuildCatalogue(context));
-    }
-    ~ShellFixture()
-    {
-        windows.endProgram();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ShellFixture() { add(BuildCatalogue(context)); }
 
     // The shown window of a kind, or nullptr.
     [[nodiscard]] QWidget* shown(const QString& kind) const
@@ -48,12 +35,6 @@ struct ShellFixture
         }
         return kinds;
     }
-
-    int quits = 0;
-    RecordingMessages messages;
-    RecordingPrinter printer;
-    WindowRegistry windows;
-    AppContext context;
 };
 
 // A real left click in the middle of a button of window.

@@ -1,9 +1,7 @@
 #include "ballistics/coefficient_step.h"
-#include "core/numbers.h"
+#include "support/shown_effects.h"
 
 #include <QTest>
-
-#include <map>
 
 using namespace ballistics;
 
@@ -12,22 +10,11 @@ namespace {
 // Each effect as the window shows it: a text through its box's mask, a message as Describe has it.
 QStringList Shown(const Effects& effects)
 {
-    const std::map<std::string, std::string_view> masks = {
+    const BoxMasks masks = {
         {"pesograni", PesograniMask}, {"coae", CoaeMask}, {"cok", CokMask},
         {"cb", CbMask},               {"itorvel", ItorvelMask}, {"DS", DsMask},
     };
-    QStringList out;
-    for (const Effect& effect : effects) {
-        if (const auto* set = std::get_if<SetText>(&effect)) {
-            const auto mask = masks.find(set->control);
-            const std::string text =
-                mask == masks.end() ? set->text : FormatWithMask(set->text, mask->second);
-            out << QString::fromStdString(set->control + " = " + text);
-        } else {
-            out << QString::fromStdString(Describe(effect));
-        }
-    }
-    return out;
+    return ShownEffects(effects, masks);
 }
 
 CoefficientEntries Rifle()

@@ -7,7 +7,7 @@
 #include "ballistics/pair_boxes.h"
 #include "ballistics/pair_coefficients.h"
 #include "ballistics/trajectory_step.h"
-#include "core/numbers.h"
+#include "support/shown_effects.h"
 
 #include <QStringList>
 
@@ -68,15 +68,7 @@ inline std::string_view MaskOf(const std::string& control)
 // Each text through its box's mask, each message as Describe has it.
 inline QStringList Shown(const Effects& effects)
 {
-    QStringList out;
-    for (const Effect& effect : effects) {
-        const auto* set = std::get_if<SetText>(&effect);
-        const std::string_view mask = set ? MaskOf(set->control) : std::string_view();
-        out << QString::fromStdString(mask.empty() ? Describe(effect)
-                                                   : set->control + " = "
-                                                         + FormatWithMask(set->text, mask));
-    }
-    return out;
+    return ShownEffects(effects, MaskOf);
 }
 
 } // namespace pairfixture

@@ -1,11 +1,8 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/widgets/result_grid.h"
 #include "ballistics/windows/traiettoria_window.h"
 #include "support/read_only_folder.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -27,7 +24,6 @@ class TraiettoriaOutputTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void saveAndPrintWholeCase();
@@ -46,10 +42,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_previousFolder;
-    RecordingMessages* m_messages = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    WindowRegistry* m_windows = nullptr;
-    AppContext* m_context = nullptr;
+    std::unique_ptr<WindowTestBed> m_bed;
     QWidget* m_window = nullptr;
 };
 
@@ -75,34 +68,21 @@ const QString PrintedStatus = QStringLiteral("La tabella è stata inviata alla s
 
 } // namespace
 
-void TraiettoriaOutputTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
-
 void TraiettoriaOutputTest::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     m_previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_folder->path()));
-    m_messages = new RecordingMessages;
-    m_printer = new RecordingPrinter;
-    m_windows = new WindowRegistry([] {});
-    m_context = new AppContext{*m_windows, *m_messages, *m_printer};
-    m_windows->setCatalogue({{"Traiettoria", Placement::at(1635, 315),
-                              [this] { return new TraiettoriaWindow(*m_context); }}});
-    m_window = m_windows->open("Traiettoria");
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->add("Traiettoria", Placement::at(1635, 315),
+               [](AppContext& context) { return new TraiettoriaWindow(context); });
+    m_window = m_bed->open("Traiettoria");
     QVERIFY(m_window);
 }
 
 void TraiettoriaOutputTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_windows;
-    delete m_context;
-    delete m_printer;
-    delete m_messages;
+    m_bed.reset();
     m_window = nullptr;
     QDir::setCurrent(m_previousFolder);
     m_folder.reset();
@@ -151,7 +131,7 @@ void TraiettoriaOutputTest::typeAndComputeRifleCase()
     type("angolo", "30");
     click("Command2");  // "Calcola Coeff."
     click("Command4");  // "Calcola Traiettoria"
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
 }
 
 QByteArray TraiettoriaOutputTest::savedFile() const
@@ -164,7 +144,7 @@ void TraiettoriaOutputTest::saveAndPrintWholeCase()
 {
     typeAndComputeRifleCase();
     click("Command10");  // "SalvaTabella"
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     QCOMPARE(label("Label27")->text(), SavedStatus);
     QVERIFY(control("Image3")->isVisible());
     QVERIFY(!control("Image4")->isVisible());
@@ -193,11 +173,11 @@ void TraiettoriaOutputTest::saveAndPrintWholeCase()
     QCOMPARE(savedFile(), file);
 
     click("Command7");  // "Stampa Tabella"
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     QCOMPARE(label("Label27")->text(), PrintedStatus);
     QVERIFY(control("Image4")->isVisible());
     QVERIFY(!control("Image3")->isVisible());
-    const QStringList printed = m_printer->lastDocument();
+    const QStringList printed = m_bed->printer.lastDocument();
     QCOMPARE(printed.mid(0, 11),
              (QStringList{"", "", Q(39) + "CALCOLO DELLA TRAIETTORIA DEL PROIETTILE:  .308 Win.",
                           "{font Times New Roman, bold off, 10}", "",
@@ -218,8 +198,8 @@ void TraiettoriaOutputTest::saveAndPrintWholeCase()
 
     // Printing twice gives the same document.
     click("Command7");
-    QCOMPARE(m_printer->documents.size(), std::size_t(2));
-    QVERIFY(m_printer->documents[0] == m_printer->documents[1]);
+    QCOMPARE(m_bed->printer.documents.size(), std::size_t(2));
+    QVERIFY(m_bed->printer.documents[0] == m_bed->printer.documents[1]);
 }
 
 // Clearing keeps the inches and grains of the last coefficient step and cuts the grid to 15 rows.
@@ -264,7 +244,7 @@ void TraiettoriaOutputTest::saveIntoReadOnlyFolder()
             QSKIP("this process can write into any folder");
         click("Command10");
     }
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Salvataggio] Impossibile salvare il file \"" + path + "\": "
                          + QString::fromLocal8Bit(std::strerror(EACCES)) + ". (exclamation)"});
     QCOMPARE(savedFile(), QByteArray("tabella di prima\r\n"));
@@ -277,12 +257,12 @@ void TraiettoriaOutputTest::printWithoutPrinter()
 {
     typeAndComputeRifleCase();
     click("Command10");
-    m_printer->available = false;
+    m_bed->printer.available = false;
     click("Command7");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Stampa] Impossibile stampare: nessuna stampante predefinita è "
                          "installata. (exclamation)"});
-    QVERIFY(m_printer->documents.empty());
+    QVERIFY(m_bed->printer.documents.empty());
     QCOMPARE(label("Label27")->text(), QString());
     QVERIFY(!control("Image3")->isVisible());
     QVERIFY(!control("Image4")->isVisible());

@@ -1,29 +1,21 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/entry_box.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/result_grid.h"
 #include "ballistics/windows/traiettoria_window.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // Windows the trajectory window opens, standing in for the real ones.
-QWidget* MakeStandIn()
-{
-    auto* window = new QWidget;
-    window->resize(100, 100);
-    return window;
-}
-
 const QString Prompt =
     QStringLiteral("Immettere i propri dati o scegliere  un proiettile  dall'elenco");
 
@@ -33,7 +25,6 @@ class TraiettoriaWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void startUp();
@@ -66,48 +57,23 @@ private:
     void typeRifleCase();
     QStringList gridRow(int row) const;
 
-    RecordingMessages* m_messages = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    WindowRegistry* m_windows = nullptr;
-    AppContext* m_context = nullptr;
+    std::unique_ptr<WindowTestBed> m_bed;
     TraiettoriaWindow* m_window = nullptr;
-    QStringList m_opened;
 };
-
-void TraiettoriaWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
 
 void TraiettoriaWindowTest::init()
 {
-    m_messages = new RecordingMessages;
-    m_printer = new RecordingPrinter;
-    m_windows = new WindowRegistry([] {});
-    m_context = new AppContext{*m_windows, *m_messages, *m_printer};
-    m_opened.clear();
-    std::vector<WindowSpec> catalogue = {
-        {"Traiettoria", Placement::at(1635, 315),
-         [this] { return new TraiettoriaWindow(*m_context); }},
-    };
-    for (const char* kind : {"trova", "trovapist", "Vento", "aiutotraiet", "barra", "Indice"})
-        catalogue.push_back({kind, Placement::centred(), [] { return MakeStandIn(); }});
-    m_windows->setCatalogue(catalogue);
-    connect(m_windows, &WindowRegistry::windowCreated, this,
-            [this](const QString& kind) { m_opened << kind; });
-    m_window = qobject_cast<TraiettoriaWindow*>(m_windows->open("Traiettoria"));
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->add("Traiettoria", Placement::at(1635, 315),
+               [](AppContext& context) { return new TraiettoriaWindow(context); });
+    m_bed->addStandIns({"trova", "trovapist", "Vento", "aiutotraiet", "barra", "Indice"});
+    m_window = qobject_cast<TraiettoriaWindow*>(m_bed->open("Traiettoria"));
     QVERIFY(m_window);
-    m_opened.clear();
 }
 
 void TraiettoriaWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_windows;
-    delete m_context;
-    delete m_printer;
-    delete m_messages;
+    m_bed.reset();
     m_window = nullptr;
 }
 
@@ -203,7 +169,7 @@ void TraiettoriaWindowTest::wholeCase()
 {
     typeRifleCase();
     click("Command2");
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     QCOMPARE(box("coae")->text(), "0,2965");
     QCOMPARE(box("cok")->text(), "0,00086");
     QCOMPARE(box("cb")->text(), "0,379");
@@ -213,7 +179,7 @@ void TraiettoriaWindowTest::wholeCase()
     QCOMPARE(box("calibpoll")->text(), "0,30787401778");
 
     click("Command4");
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     QCOMPARE(grid()->rows(), 15);
     QCOMPARE(gridRow(1), (QStringList{" 0", " 0,00", " 850,0", " 2.788,7", " 368,4", " 3.612,5",
                                       " 0,000", "- 4,00", " 0,00", "-4,0", " 0"}));
@@ -253,28 +219,28 @@ void TraiettoriaWindowTest::coefficientChecksInOrder()
                    "(exclamation)"},
     };
     for (const auto& step : steps) {
-        m_messages->shown.clear();
+        m_bed->messages.shown.clear();
         click("Command2");
-        QCOMPARE(m_messages->lines(), QStringList{step.message});
+        QCOMPARE(m_bed->messages.lines(), QStringList{step.message});
         QCOMPARE(box("coae")->text(), QString());
         type(step.entry, step.text);
     }
     // Altitude and temperature are checked even under the standard values.
     box("alt")->clear();
-    m_messages->shown.clear();
+    m_bed->messages.shown.clear();
     click("Command2");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{missing + "Bisogna indicare l'altitudine s.l.m.. (exclamation)"});
     QTest::keyClicks(box("alt"), "0");
     box("temp")->clear();
-    m_messages->shown.clear();
+    m_bed->messages.shown.clear();
     click("Command2");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{missing + "Bisogna indicare la temperatura. (exclamation)"});
     QTest::keyClicks(box("temp"), "20");
-    m_messages->shown.clear();
+    m_bed->messages.shown.clear();
     click("Command2");
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     QCOMPARE(box("coae")->text(), "0,2965");
 
     // Velocities too close: the box names both causes, and the window is reset.
@@ -283,9 +249,9 @@ void TraiettoriaWindowTest::coefficientChecksInOrder()
     SetBoxText(box("coae"), "0,3");
     SetBoxText(box("DS"), "0,234");
     click("Command2");
-    QCOMPARE(m_messages->shown.back().message.title,
+    QCOMPARE(m_bed->messages.shown.back().message.title,
              "Impossibile eseguire il calcolo in maniera corretta!");
-    QCOMPARE(m_messages->shown.back().message.icon, Icon::Information);
+    QCOMPARE(m_bed->messages.shown.back().message.icon, Icon::Information);
     for (const char* emptied : {"velini", "velfini", "tratto", "coae", "cok", "cb", "itorvel"})
         QVERIFY2(box(emptied)->text().isEmpty(), emptied);
     QCOMPARE(box("DS")->text(), "0,234");
@@ -320,18 +286,18 @@ void TraiettoriaWindowTest::trajectoryChecksInOrder()
     type("velfini", "780");
     type("tratto", "100");
     for (const auto& step : steps) {
-        m_messages->shown.clear();
+        m_bed->messages.shown.clear();
         click("Command4");
-        QCOMPARE(m_messages->lines(), QStringList{step.message});
+        QCOMPARE(m_bed->messages.lines(), QStringList{step.message});
         QCOMPARE(grid()->rows(), 18);
         if (step.entry)
             type(step.entry, step.text);
         else
             click("Command2");
     }
-    m_messages->shown.clear();
+    m_bed->messages.shown.clear();
     click("Command4");
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     QCOMPARE(grid()->rows(), 15);
 }
 
@@ -341,7 +307,7 @@ void TraiettoriaWindowTest::stepBelowFiveIsRepaired()
     click("Command2");
     type("intervallo", "4,99");
     click("Command4");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Attenzione] Intervallo minimo consigliato: Metri 5 (exclamation)"});
     QCOMPARE(box("intervallo")->text(), "5");
     QCOMPARE(grid()->rows(), 18);
@@ -357,7 +323,7 @@ void TraiettoriaWindowTest::refusedClickClearsTheStatus()
     SetBoxText(label("Label27"), "Il file è stato salvato");
     control("Image3")->show();
     click("Command4");
-    QCOMPARE(m_messages->shown.size(), std::size_t(1));
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t(1));
     QCOMPARE(label("Label27")->text(), QString());
     QVERIFY(!control("Image3")->isVisible());
 }
@@ -480,8 +446,8 @@ void TraiettoriaWindowTest::listButtons()
                              ""},
                             database::CartridgeList::Rifle);
     click(button.toUtf8().constData());
-    QCOMPARE(m_opened, QStringList{list});
-    QVERIFY(m_windows->find(list)->isVisible());
+    QCOMPARE(m_bed->opened, QStringList{list});
+    QVERIFY(m_bed->windows.find(list)->isVisible());
     QCOMPARE(label("indic")->text(), "Dati prelevati dall'elenco ");
     QCOMPARE(grid()->rows(), 15);
     QCOMPARE(grid()->text(1, 0), QString());
@@ -545,15 +511,15 @@ void TraiettoriaWindowTest::shorterTableEmptiesOldRows()
 
 void TraiettoriaWindowTest::transferIntoClosedWindow()
 {
-    m_windows->close("Traiettoria");
+    m_bed->windows.close("Traiettoria");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* target = m_windows->get<TraiettoriaWindow>("Traiettoria");
+    auto* target = m_bed->windows.get<TraiettoriaWindow>("Traiettoria");
     QVERIFY(target);
     QVERIFY(!target->isVisible());
     target->takeCartridge({"308 Win", "RWS", "Spitzer", "0,308", "150", "2820", "2533", "2270",
                            "2025"},
                           database::CartridgeList::Rifle);
-    m_window = qobject_cast<TraiettoriaWindow*>(m_windows->open("Traiettoria"));
+    m_window = qobject_cast<TraiettoriaWindow*>(m_bed->windows.open("Traiettoria"));
     QCOMPARE(m_window, target);
     QCOMPARE(box("calibind")->text(), "308 Win");
     QCOMPARE(box("marca")->text(), "RWS");
@@ -597,17 +563,17 @@ void TraiettoriaWindowTest::pistolAndDiameterTransfers()
 void TraiettoriaWindowTest::otherButtons()
 {
     click("Command5");
-    QCOMPARE(m_opened, QStringList{"Vento"});
+    QCOMPARE(m_bed->opened, QStringList{"Vento"});
     click("Image2");
-    QCOMPARE(m_opened, (QStringList{"Vento", "aiutotraiet"}));
-    m_windows->open("Indice");
+    QCOMPARE(m_bed->opened, (QStringList{"Vento", "aiutotraiet"}));
+    m_bed->windows.open("Indice");
     click("Command8");
-    QVERIFY(m_windows->find("barra")->isVisible());
-    QVERIFY(m_windows->find("barra")->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!m_windows->find("Indice"));
+    QVERIFY(m_bed->windows.find("barra")->isVisible());
+    QVERIFY(m_bed->windows.find("barra")->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!m_bed->windows.find("Indice"));
     QVERIFY(m_window->isVisible());
     click("Command3");
-    QVERIFY(!m_windows->find("Traiettoria"));
+    QVERIFY(!m_bed->windows.find("Traiettoria"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window = nullptr;
 }

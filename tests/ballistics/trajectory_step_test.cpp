@@ -1,6 +1,6 @@
 #include "ballistics/trajectory_step.h"
 
-#include "core/numbers.h"
+#include "support/shown_effects.h"
 
 #include <QTest>
 
@@ -27,19 +27,8 @@ TrajectoryEntries RifleEntries()
 // Each effect as the window shows it: the hidden boxes through their masks.
 QStringList Lines(const Effects& effects)
 {
-    QStringList out;
-    for (const Effect& effect : effects) {
-        const auto* set = std::get_if<SetText>(&effect);
-        const std::string_view mask = !set                          ? std::string_view()
-                                      : set->control == "GEE"        ? GeeMask
-                                      : set->control == "tempovolo2" ? Tempovolo2Mask
-                                      : set->control == "poppo"      ? PoppoMask
-                                                                     : std::string_view();
-        out << QString::fromStdString(mask.empty() ? Describe(effect)
-                                                   : set->control + " = "
-                                                         + FormatWithMask(set->text, mask));
-    }
-    return out;
+    return ShownEffects(effects,
+                        {{"GEE", GeeMask}, {"tempovolo2", Tempovolo2Mask}, {"poppo", PoppoMask}});
 }
 
 QStringList Cells(const GridRow& row)

@@ -1,13 +1,10 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "coefficients/coefficient_units.h"
 #include "coefficients/windows/cb_window.h"
 #include "database/cartridge_transfer.h"
 #include "database/windows/transfer_writer.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,14 +12,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace {
+#include <memory>
 
-QWidget* MakeStandIn()
-{
-    auto* window = new QWidget;
-    window->resize(100, 100);
-    return window;
-}
+namespace {
 
 const QString AtOpening =
     QStringLiteral("Immettere i propri dati o scegliere  un proiettile  dall'elenco");
@@ -41,7 +33,6 @@ class CbWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void startUp();
@@ -70,48 +61,25 @@ private:
     QStringList changed() const;
     bool enabled(const char* name) const { return FindControl(*m_window, name)->isEnabled(); }
 
-    RecordingMessages* m_messages = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    WindowRegistry* m_windows = nullptr;
-    AppContext* m_context = nullptr;
+    std::unique_ptr<WindowTestBed> m_bed;
     CbWindow* m_window = nullptr;
-    QStringList m_opened;
 };
-
-void CbWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
 
 void CbWindowTest::init()
 {
-    m_messages = new RecordingMessages;
-    m_printer = new RecordingPrinter;
-    m_windows = new WindowRegistry([] {});
-    m_context = new AppContext{*m_windows, *m_messages, *m_printer};
-    m_opened.clear();
-    std::vector<WindowSpec> catalogue = {
-        {"cb", Placement::centred(), [this] { return new CbWindow(*m_context); }},
-    };
-    for (const char* kind : {"trova", "trovapist", "aiutocoeff", "barra", "Indice"})
-        catalogue.push_back({kind, Placement::centred(), [] { return MakeStandIn(); }});
-    m_windows->setCatalogue(catalogue);
-    connect(m_windows, &WindowRegistry::windowCreated, this,
-            [this](const QString& kind) { m_opened << kind; });
-    m_window = qobject_cast<CbWindow*>(m_windows->open("cb"));
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->add("cb", Placement::centred(),
+               [](AppContext& context) { return new CbWindow(context); });
+    m_bed->addStandIns({"trova", "trovapist", "aiutocoeff", "barra", "Indice"});
+    m_window = qobject_cast<CbWindow*>(m_bed->open("cb"));
     QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_opened.clear();
+    m_bed->opened.clear();
 }
 
 void CbWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_windows;
-    delete m_context;
-    delete m_printer;
-    delete m_messages;
+    m_bed.reset();
     m_window = nullptr;
 }
 
@@ -174,7 +142,7 @@ void CbWindowTest::wholeCaseDecimal()
 {
     typeCase({"7,82", "9,72", "860", "780", "100"});
     click("Command2");
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     const QStringList shown{"eneini = 366,527", "enerfin = 301,507", "coae = 0,3274",
                             "cok = 0,0010",     "tempo = 0,122",     "cb = 0,335",
                             "itorvel = 0,5780", "DS = 0,227"};
@@ -191,7 +159,7 @@ void CbWindowTest::wholeCaseAngloSaxon()
     click("Option4");
     typeCase({"0,308", "150", "2820", "2560", "100"});
     click("Command2");
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     const QStringList shown{"eneini = 366,125", "enerfin = 301,725", "Label16 = 2.648,18",
                             "Label26 = ft-lb",  "Label27 = 2.182,38", "Label28 = ft-lb",
                             "coae = 0,3544",    "cok = 0,0011",       "tempo = 0,112",
@@ -248,8 +216,8 @@ void CbWindowTest::refusedCheckThroughTheWindow()
     SetBoxText(FindControl(*m_window, "DS"), "0,5");
     click("Option2");
     click("Command2");
-    QCOMPARE(m_messages->shown.size(), std::size_t(1));
-    QCOMPARE(m_messages->shown[0].message.title,
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t(1));
+    QCOMPARE(m_bed->messages.shown[0].message.title,
              "Impossibile eseguire il calcolo in maniera corretta!");
     for (const char* name : {"velini", "velfini", "tratto", "eneini", "coae", "cb", "tempo"})
         QCOMPARE(text(name), QString());
@@ -341,18 +309,18 @@ void CbWindowTest::listButtons()
     QFETCH(QString, list);
     fillEverything();
     click(button.toUtf8().constData());
-    QCOMPARE(m_opened, QStringList{list});
+    QCOMPARE(m_bed->opened, QStringList{list});
     // Closing the list without a choice leaves the origin as the button set it.
-    m_windows->close(list);
+    m_bed->windows.close(list);
     QCOMPARE(text("indic"), "Dati prelevati dall'elenco");
     QCOMPARE(text("calib"), QString());
     QCOMPARE(text("Label5"), QString());
     QCOMPARE(text("alt"), "0");
     // In the anglo-saxon system the buttons cannot be pressed.
     click("Option4");
-    m_opened.clear();
+    m_bed->opened.clear();
     click(button.toUtf8().constData());
-    QCOMPARE(m_opened, QStringList());
+    QCOMPARE(m_bed->opened, QStringList());
 }
 
 void CbWindowTest::airOptionsAndKeys()
@@ -383,16 +351,16 @@ void CbWindowTest::formFactorTypedIsRendered()
 // switch, the origin and the results as at opening.
 void CbWindowTest::transferIntoClosedWindow()
 {
-    m_windows->close("cb");
+    m_bed->windows.close("cb");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto* target = m_windows->get<CbWindow>("cb");
+    auto* target = m_bed->windows.get<CbWindow>("cb");
     QVERIFY(target);
     QVERIFY(!target->isVisible());
     WriteIntoTargets(database::CartridgeTransfer({"308 Win", "RWS", "Spitzer", "0,308", "150",
                                                   "2820", "2533", "2270", "2025"},
                                                  database::CartridgeList::Rifle),
-                     *m_context);
-    m_window = qobject_cast<CbWindow*>(m_windows->open("cb"));
+                     m_bed->context);
+    m_window = qobject_cast<CbWindow*>(m_bed->windows.open("cb"));
     QCOMPARE(m_window, target);
     QVERIFY(m_window->isVisible());
     QCOMPARE(text("calibind"), "308 Win");
@@ -408,7 +376,7 @@ void CbWindowTest::transferIntoClosedWindow()
     QCOMPARE(text("alt"), "0");
     QVERIFY(FindControl<QRadioButton>(*m_window, "Option3")->isChecked());
     click("Command2");
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     QVERIFY(!text("cb").isEmpty());
     // A click into the stretch keeps the yards note; one into the diameter empties it.
     click("tratto");
@@ -426,7 +394,7 @@ void CbWindowTest::pistolAndDiameterTransfers()
     WriteIntoTargets(database::CartridgeTransfer({"9 Para", "GECO", "FMJ", "0,355", "124",
                                                   "1150", "1100", "1050", "1000"},
                                                  database::CartridgeList::Pistol),
-                     *m_context);
+                     m_bed->context);
     QCOMPARE(text("velfini"), "320,04");
     QCOMPARE(text("tratto"), "45,72");
     QCOMPARE(text("Label5"), "(50 iarde)");
@@ -440,7 +408,7 @@ void CbWindowTest::pistolAndDiameterTransfers()
 
     typeCase({"7,82", "9,72", "860", "780", "100"});
     click("Command2");
-    WriteIntoTargets(database::DiameterTransfer({".308 Win", "7,85"}), *m_context);
+    WriteIntoTargets(database::DiameterTransfer({".308 Win", "7,85"}), m_bed->context);
     QCOMPARE(text("calibind"), ".308 Win");
     QCOMPARE(text("calib"), "7,85");
     QCOMPARE(text("peso"), "9,72");
@@ -451,18 +419,18 @@ void CbWindowTest::pistolAndDiameterTransfers()
 void CbWindowTest::otherButtons()
 {
     click("Image2");
-    QCOMPARE(m_opened, QStringList{"aiutocoeff"});
+    QCOMPARE(m_bed->opened, QStringList{"aiutocoeff"});
     click("Command6");
-    QCOMPARE(m_printer->images.size(), std::size_t(1));
-    QCOMPARE(m_messages->lines(), QStringList());
-    m_windows->open("Indice");
+    QCOMPARE(m_bed->printer.images.size(), std::size_t(1));
+    QCOMPARE(m_bed->messages.lines(), QStringList());
+    m_bed->windows.open("Indice");
     click("Command5");
-    QVERIFY(m_windows->find("barra")->isVisible());
-    QVERIFY(!(m_windows->find("barra")->windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(!m_windows->find("Indice"));
+    QVERIFY(m_bed->windows.find("barra")->isVisible());
+    QVERIFY(!(m_bed->windows.find("barra")->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(!m_bed->windows.find("Indice"));
     QVERIFY(m_window->isVisible());
     click("Command3");
-    QVERIFY(!m_windows->find("cb"));
+    QVERIFY(!m_bed->windows.find("cb"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window = nullptr;
 }

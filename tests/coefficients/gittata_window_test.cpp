@@ -1,12 +1,9 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "coefficients/windows/gittata_window.h"
 #include "database/cartridge_transfer.h"
 #include "database/windows/transfer_writer.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,14 +11,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace {
+#include <memory>
 
-QWidget* MakeStandIn()
-{
-    auto* window = new QWidget;
-    window->resize(100, 100);
-    return window;
-}
+namespace {
 
 const QString Prompt =
     QStringLiteral("Immettere i propri dati o scegliere  un proiettile dall'elenco");
@@ -37,7 +29,6 @@ class GittataWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void startUp();
@@ -60,46 +51,23 @@ private:
     void typeCase(const QStringList& entries);
     void fillEveryDataControl();
 
-    RecordingMessages* m_messages = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    WindowRegistry* m_windows = nullptr;
-    AppContext* m_context = nullptr;
+    std::unique_ptr<WindowTestBed> m_bed;
     QWidget* m_window = nullptr;
-    QStringList m_opened;
 };
-
-void GittataWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
 
 void GittataWindowTest::init()
 {
-    m_messages = new RecordingMessages;
-    m_printer = new RecordingPrinter;
-    m_windows = new WindowRegistry([] {});
-    m_context = new AppContext{*m_windows, *m_messages, *m_printer};
-    std::vector<WindowSpec> catalogue = {
-        {"Gittata", Placement::centred(), [this] { return new GittataWindow(*m_context); }},
-    };
-    for (const char* kind : {"trova", "trovapist", "Aiutogittmax", "barra", "Indice"})
-        catalogue.push_back({kind, Placement::centred(), [] { return MakeStandIn(); }});
-    m_windows->setCatalogue(catalogue);
-    connect(m_windows, &WindowRegistry::windowCreated, this,
-            [this](const QString& kind) { m_opened << kind; });
-    m_window = m_windows->open("Gittata");
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->add("Gittata", Placement::centred(),
+               [](AppContext& context) { return new GittataWindow(context); });
+    m_bed->addStandIns({"trova", "trovapist", "Aiutogittmax", "barra", "Indice"});
+    m_window = m_bed->open("Gittata");
     QVERIFY(m_window);
-    m_opened.clear();
 }
 
 void GittataWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_windows;
-    delete m_context;
-    delete m_printer;
-    delete m_messages;
+    m_bed.reset();
     m_window = nullptr;
 }
 
@@ -144,7 +112,7 @@ void GittataWindowTest::wholeCase()
     QCOMPARE(text("calib"), "7,82");
     ClickControl(*m_window, "Command2");
     QCOMPARE(text("g2"), "4,030");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
 
     // The pistol class: the same data typed again give a range smaller by 300/380.
     ClickControl(*m_window, "Option2");
@@ -165,7 +133,7 @@ void GittataWindowTest::refusedCheckKeepsTheRange()
     ClickControl(*m_window, "Command2");
     SetBoxText(control("velfini"), QStringLiteral("860"));
     ClickControl(*m_window, "Command2");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Dato inserito in maniera non corretta] La velocità iniziale è uguale "
                          "alla velocità finale. (exclamation)"});
     QCOMPARE(text("velfini"), "");
@@ -297,40 +265,40 @@ void GittataWindowTest::clearAndListButtons()
     for (const char* name : DataControls)
         QVERIFY2(text(name).isEmpty(), name);
     QCOMPARE(text("indic"), "Dati prelevati dall'elenco ");
-    QCOMPARE(m_opened, QStringList{"trova"});
+    QCOMPARE(m_bed->opened, QStringList{"trova"});
     QVERIFY(m_window->isVisible());
 
     ClickControl(*m_window, "Option2");
     ClickControl(*m_window, "Command5");
-    QCOMPARE(m_opened, (QStringList{"trova", "trovapist"}));
+    QCOMPARE(m_bed->opened, (QStringList{"trova", "trovapist"}));
 }
 
 void GittataWindowTest::otherButtons()
 {
     ClickControl(*m_window, "Command6");
-    QCOMPARE(m_printer->images.size(), std::size_t(1));
+    QCOMPARE(m_bed->printer.images.size(), std::size_t(1));
     QTest::mouseClick(control("Image1"), Qt::LeftButton);
-    QVERIFY(m_opened.contains("Aiutogittmax"));
+    QVERIFY(m_bed->opened.contains("Aiutogittmax"));
     ClickControl(*m_window, "Command4");
-    QVERIFY(m_opened.contains("barra"));
-    QVERIFY(m_windows->find("Gittata"));
+    QVERIFY(m_bed->opened.contains("barra"));
+    QVERIFY(m_bed->windows.find("Gittata"));
     ClickControl(*m_window, "Command3");
-    QVERIFY(!m_windows->find("Gittata"));
+    QVERIFY(!m_bed->windows.find("Gittata"));
 }
 
 // A pistol cartridge taken while the window is closed: created unseen in its start-up state,
 // it shows the cartridge when opened, in the rifle class.
 void GittataWindowTest::transferIntoClosedWindow()
 {
-    m_windows->close("Gittata");
+    m_bed->windows.close("Gittata");
     WriteIntoTargets(database::CartridgeTransfer({"9 mm Luger", "Fiocchi", "FMJ", "0,355", "115",
                                                   "1180", "1100", "1035", "980"},
                                                  database::CartridgeList::Pistol),
-                     *m_context);
-    m_window = m_windows->find("Gittata");
+                     m_bed->context);
+    m_window = m_bed->windows.find("Gittata");
     QVERIFY(m_window);
     QVERIFY(!m_window->isVisible());
-    QCOMPARE(m_windows->open("Gittata"), m_window);
+    QCOMPARE(m_bed->windows.open("Gittata"), m_window);
     QStringList shown;
     for (const char* name : {"calibind", "marca", "ball", "calib", "peso", "velini", "velfini",
                              "tratto", "Label16", "Label188", "Label23", "Label18", "Label13"})
@@ -352,14 +320,14 @@ void GittataWindowTest::transferKeepsClassAndUnits()
     WriteIntoTargets(database::CartridgeTransfer({"308 Win", "RWS", "Spitzer", "0,308", "150",
                                                   "2820", "2533", "2263", "2009"},
                                                  database::CartridgeList::Rifle),
-                     *m_context);
+                     m_bed->context);
     // Metric texts under the anglo-saxon captions; the class, factor and lists stay.
     QCOMPARE(text("calib"), "7,8232");
     QCOMPARE(text("Label2"), "inch");
     QCOMPARE(text("variante"), "300");
     QVERIFY(qobject_cast<QRadioButton*>(control("Option4"))->isChecked());
     QVERIFY(!enabled("Command11"));
-    WriteIntoTargets(database::DiameterTransfer({".308 Win", "7,85"}), *m_context);
+    WriteIntoTargets(database::DiameterTransfer({".308 Win", "7,85"}), m_bed->context);
     QCOMPARE(text("calibind"), ".308 Win");
     QCOMPARE(text("calib"), "7,85");
     QCOMPARE(text("peso"), "9,7197");

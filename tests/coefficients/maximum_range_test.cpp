@@ -1,5 +1,5 @@
 #include "coefficients/maximum_range.h"
-#include "core/numbers.h"
+#include "support/shown_effects.h"
 
 #include <QTest>
 
@@ -10,15 +10,7 @@ namespace {
 // Each effect as the window shows it: g2 through its mask, a message as Describe has it.
 QStringList Shown(const Effects& effects)
 {
-    QStringList out;
-    for (const Effect& effect : effects) {
-        const auto* set = std::get_if<SetText>(&effect);
-        if (set && set->control == "g2")
-            out << QString::fromStdString("g2 = " + FormatWithMask(set->text, G2Mask));
-        else
-            out << QString::fromStdString(Describe(effect));
-    }
-    return out;
+    return ShownEffects(effects, {{"g2", G2Mask}});
 }
 
 RangeEntries Entries(const QStringList& texts, const char* variante = "380",

@@ -1,11 +1,8 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/widgets/entry_box.h"
 #include "conversions/windows/converter_window.h"
 #include "conversions/windows/converter_windows.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -13,16 +10,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // Windows the converters open, standing in for the real ones.
-QWidget* MakeStandIn()
-{
-    auto* window = new QWidget;
-    window->resize(100, 100);
-    return window;
-}
-
 // "box=text" pairs, as the data tables write them.
 using Texts = QStringList;
 
@@ -35,7 +27,6 @@ class ConverterWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void energyExamples_data();
@@ -70,45 +61,26 @@ private:
     void type(const char* name, const QString& text);
     QStringList boxNames() const;
 
-    RecordingMessages* m_messages = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    WindowRegistry* m_windows = nullptr;
-    AppContext* m_context = nullptr;
+    std::unique_ptr<WindowTestBed> m_bed;
     QWidget* m_window = nullptr;
 };
 
-void ConverterWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
-
 void ConverterWindowTest::init()
 {
-    m_messages = new RecordingMessages;
-    m_printer = new RecordingPrinter;
-    m_windows = new WindowRegistry([] {});
-    m_context = new AppContext{*m_windows, *m_messages, *m_printer};
-    Catalogue catalogue;
-    AddConverterWindows(catalogue, *m_context);
-    for (const char* kind : {"aiutoconvers", "barra", "Indice"})
-        catalogue.push_back({kind, Placement::centred(), [] { return MakeStandIn(); }});
-    m_windows->setCatalogue(catalogue);
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->add(AddConverterWindows);
+    m_bed->addStandIns({"aiutoconvers", "barra", "Indice"});
 }
 
 void ConverterWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_windows;
-    delete m_context;
-    delete m_printer;
-    delete m_messages;
+    m_bed.reset();
     m_window = nullptr;
 }
 
 QWidget* ConverterWindowTest::open(const QString& kind)
 {
-    m_window = m_windows->open(kind);
+    m_window = m_bed->windows.open(kind);
     return m_window;
 }
 
@@ -155,7 +127,7 @@ void ConverterWindowTest::checkExample()
     open(kind);
     type(input.toUtf8().constData(), keys);
     click(button.toUtf8().constData());
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
     Texts texts;
     for (const QString& pair : shown)
         texts << pair.section('=', 0, 0) + '=' + box(pair.section('=', 0, 0).toUtf8())->text();
@@ -281,7 +253,7 @@ void ConverterWindowTest::refusedInputChangesNothing()
     QTest::keyClicks(box(input), keys);
     const QString typed = box(input)->text();
     click(button);
-    QCOMPARE(m_messages->lines(), QStringList{Refused});
+    QCOMPARE(m_bed->messages.lines(), QStringList{Refused});
     QCOMPARE(box(input)->text(), typed);
     QCOMPARE(box(result)->text(), earlier);
 }
@@ -294,7 +266,7 @@ void ConverterWindowTest::resultBeyondADoubleEmptiesTheRow()
     click("Command1");
     box("Foot")->setText(QStringLiteral("1,7E308"));  // pasted: typing cannot give an E
     click("Command1");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Dato inserito in maniera non corretta] Impossibile eseguire il "
                          "calcolo con i dati inseriti. (exclamation)"});
     QCOMPARE(box("kgm")->text(), QString());
@@ -357,7 +329,7 @@ void ConverterWindowTest::clicksAndClears()
     empty.sort();
     emptied.sort();
     QCOMPARE(empty, emptied);
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
 }
 
 // Only a mouse click clears: focus by Tab and a newly typed number leave the old results.
@@ -421,14 +393,14 @@ void ConverterWindowTest::windowButtons()
     QFETCH(QString, close);
     QFETCH(QString, help);
     QFETCH(QString, tooltip);
-    m_windows->open("Indice");
+    m_bed->windows.open("Indice");
     open(kind);
     QCOMPARE(m_window->objectName(), kind);
     type(m_window->findChildren<EntryBox*>().constFirst()->objectName().toUtf8(), "12");
 
     QCOMPARE(FindControl(*m_window, help.toUtf8())->toolTip(), tooltip);
     click(help.toUtf8());
-    QVERIFY(m_windows->find("aiutoconvers"));
+    QVERIFY(m_bed->windows.find("aiutoconvers"));
 
     int quickBarButtons = 0;
     for (const QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
@@ -436,15 +408,15 @@ void ConverterWindowTest::windowButtons()
     QCOMPARE(quickBarButtons, quickBar.isEmpty() ? 0 : 1);
     if (!quickBar.isEmpty()) {
         click(quickBar.toUtf8());
-        QVERIFY(m_windows->find("barra"));
-        QVERIFY(!m_windows->find("Indice"));
-        QCOMPARE(m_windows->find(kind), m_window);
+        QVERIFY(m_bed->windows.find("barra"));
+        QVERIFY(!m_bed->windows.find("Indice"));
+        QCOMPARE(m_bed->windows.find(kind), m_window);
         QCOMPARE(m_window->findChildren<EntryBox*>().constFirst()->text(), "12");
     }
 
     click(close.toUtf8());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!m_windows->find(kind));
+    QVERIFY(!m_bed->windows.find(kind));
 }
 
 void ConverterWindowTest::closedWindowOpensEmpty()

@@ -1,5 +1,5 @@
 #include "conversions/dot_range.h"
-#include "sighting_shown.h"
+#include "support/shown_effects.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "conversions/minuto_angle.h"
-#include "sighting_shown.h"
+#include "support/shown_effects.h"
 
 #include <QTest>
 

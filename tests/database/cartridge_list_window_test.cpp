@@ -1,14 +1,11 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/window_catalogue.h"
 #include "ballistics/windows/traiettoria_window.h"
 #include "core/numbers.h"
 #include "database/cartridge_transfer.h"
 #include "database/windows/cartridge_list_window.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include "database_fixture.h"
 
@@ -66,7 +63,6 @@ class CartridgeListWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -100,43 +96,31 @@ private:
     [[nodiscard]] QString target(const char* kind, const char* control) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<RecordingMessages> m_messages;
-    std::unique_ptr<RecordingPrinter> m_printer;
-    std::unique_ptr<WindowRegistry> m_windows;
-    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<WindowTestBed> m_bed;
     CartridgeListWindow* m_window = nullptr;
 };
-
-void CartridgeListWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
 
 void CartridgeListWindowTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     const QString path = m_dir->filePath("cartucce.db");
     QVERIFY(MakeFixtureDatabase(path));
-    m_messages = std::make_unique<RecordingMessages>();
-    m_printer = std::make_unique<RecordingPrinter>();
-    m_windows = std::make_unique<WindowRegistry>([] {});
-    m_context = std::make_unique<AppContext>(AppContext{*m_windows, *m_messages, *m_printer, path});
-    m_windows->setCatalogue(BuildCatalogue(*m_context));
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->context.cartridgeDatabase = path;
+    m_bed->add(BuildCatalogue(m_bed->context));
     // Some other window stays open, as the main menu does, so closing a list ends nothing.
-    m_windows->open("energia");
+    m_bed->windows.open("energia");
 }
 
 void CartridgeListWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_bed.reset();
     m_window = nullptr;
-    m_windows.reset();
 }
 
 CartridgeListWindow* CartridgeListWindowTest::open(const char* kind)
 {
-    m_window = qobject_cast<CartridgeListWindow*>(m_windows->open(QString::fromUtf8(kind)));
+    m_window = qobject_cast<CartridgeListWindow*>(m_bed->windows.open(QString::fromUtf8(kind)));
     Q_ASSERT(m_window);
     return m_window;
 }
@@ -160,7 +144,7 @@ void CartridgeListWindowTest::search(const char* name, const QString& key)
 // Every target kind becomes a stand-in; Traiettoria stays the real window.
 void CartridgeListWindowTest::useStandIns()
 {
-    Catalogue catalogue = BuildCatalogue(*m_context);
+    Catalogue catalogue = BuildCatalogue(m_bed->context);
     for (WindowSpec& spec : catalogue) {
         if (QStringList{"penetrazione", "pistola", "cb", "arresto", "Gittata", "canna"}.contains(
                 spec.kind)) {
@@ -168,12 +152,12 @@ void CartridgeListWindowTest::useStandIns()
             spec.create = [kind] { return MakeTarget(kind); };
         }
     }
-    m_windows->setCatalogue(std::move(catalogue));
+    m_bed->windows.setCatalogue(std::move(catalogue));
 }
 
 QString CartridgeListWindowTest::target(const char* kind, const char* control) const
 {
-    QWidget* window = m_windows->find(QString::fromUtf8(kind));
+    QWidget* window = m_bed->windows.find(QString::fromUtf8(kind));
     if (!window)
         return QStringLiteral("(no window)");
     QWidget* c = window->findChild<QWidget*>(QString::fromUtf8(control));
@@ -230,13 +214,13 @@ void CartridgeListWindowTest::opening()
     QCOMPARE(combo("Combo2")->currentText(), QString());
     QVERIFY(box("calibro1")->isReadOnly());
     QCOMPARE(FindControl<QLineEdit>(*m_window, "diam")->text(), "Text8");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     // The help icon opens the lists' help; the list stays open.
     ClickControl(*m_window, "Image2");
-    QVERIFY(m_windows->find("aiutodatabase")->isVisible());
+    QVERIFY(m_bed->windows.find("aiutodatabase")->isVisible());
     QVERIFY(m_window->isVisible());
     ClickControl(*m_window, "Command3");  // "Esci"
-    QVERIFY(!m_windows->find(kind));
+    QVERIFY(!m_bed->windows.find(kind));
 }
 
 void CartridgeListWindowTest::searchByCalibreAndBrand()
@@ -253,7 +237,7 @@ void CartridgeListWindowTest::searchByCalibreAndBrand()
     search("Combo2", "sako");
     QCOMPARE(box("marca1")->text(), "Sako");
     QCOMPARE(grid()->model()->index(0, 2).data().toString(), "Federal");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     // The grid keeps its look through the new orders.
     QCOMPARE(grid()->columnWidth(1), 140);
 }
@@ -289,7 +273,7 @@ void CartridgeListWindowTest::searchMiss()
     QCOMPARE(grid()->currentIndex().row(), 2);
     QSignalSpy brands(box("marca1"), &QLineEdit::textChanged);
     search(combo.toUtf8().constData(), key);
-    QCOMPARE(m_messages->lines(), QStringList{message});
+    QCOMPARE(m_bed->messages.lines(), QStringList{message});
     // The boxes go from record to record, never through the empty text.
     for (const QList<QVariant>& change : brands)
         QVERIFY(!change.at(0).toString().isEmpty());
@@ -305,7 +289,7 @@ void CartridgeListWindowTest::emptyKeyDoesNothing()
     search("Combo1", "22 Hornet");
     ClickControl(*m_window, "Command4");  // Combo2 is empty
     QCOMPARE(box("calibro1")->text(), "22 Hornet");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
 }
 
 void CartridgeListWindowTest::choosingFromAListEmptiesTheOther()
@@ -385,12 +369,12 @@ void CartridgeListWindowTest::rifleTransferIntoEveryTarget()
     ClickControl(*m_window, "Command2");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The list closes; the targets were created unseen and hold the cartridge.
-    QVERIFY(!m_windows->find("trova"));
+    QVERIFY(!m_bed->windows.find("trova"));
     for (const char* kind : {"penetrazione", "cb", "Traiettoria", "arresto", "Gittata", "canna"}) {
-        QVERIFY2(m_windows->find(kind), kind);
-        QVERIFY2(!m_windows->find(kind)->isVisible(), kind);
+        QVERIFY2(m_bed->windows.find(kind), kind);
+        QVERIFY2(!m_bed->windows.find(kind)->isVisible(), kind);
     }
-    QVERIFY(!m_windows->find("pistola"));
+    QVERIFY(!m_bed->windows.find("pistola"));
     QCOMPARE(target("penetrazione", "calibro"), "7,8232");
     QCOMPARE(target("penetrazione", "peso"), "150");
     QCOMPARE(target("penetrazione", "velo300"), "612,3432");
@@ -402,15 +386,15 @@ void CartridgeListWindowTest::rifleTransferIntoEveryTarget()
     QCOMPARE(target("arresto", "velo"), "859,536");
     QCOMPARE(target("Gittata", "Label18"), "Pollici ");
     QCOMPARE(target("canna", "Label24"), "308 Winchester");
-    QVERIFY(m_windows->find("canna")->findChild<QLabel*>("Label23")->isVisibleTo(
-        m_windows->find("canna")));
+    QVERIFY(m_bed->windows.find("canna")->findChild<QLabel*>("Label23")->isVisibleTo(
+        m_bed->windows.find("canna")));
     // Opened later, the trajectory window shows what was written into it unseen.
-    QWidget* trajectory = m_windows->open("Traiettoria");
+    QWidget* trajectory = m_bed->windows.open("Traiettoria");
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "calib")->text(), "7,8232");
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "velfini")->text(), "772,0584");
     QCOMPARE(FindControl<QLabel>(*trajectory, "Label39")->text(), "0,308");
     QVERIFY(FindControl<QLabel>(*trajectory, "Label40")->isVisible());
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
 }
 
 void CartridgeListWindowTest::pistolTransferIntoEveryTarget()
@@ -418,9 +402,9 @@ void CartridgeListWindowTest::pistolTransferIntoEveryTarget()
     useStandIns();
     open("trovapist");
     ClickControl(*m_window, "Command2");
-    QVERIFY(!m_windows->find("trovapist"));
-    QVERIFY(!m_windows->find("canna"));
-    QVERIFY(!m_windows->find("penetrazione"));
+    QVERIFY(!m_bed->windows.find("trovapist"));
+    QVERIFY(!m_bed->windows.find("canna"));
+    QVERIFY(!m_bed->windows.find("penetrazione"));
     QCOMPARE(target("pistola", "calibro"), "9,017");
     QCOMPARE(target("pistola", "peso"), "115");
     QCOMPARE(target("pistola", "velocita"), "359,664");
@@ -442,14 +426,14 @@ void CartridgeListWindowTest::pistolTransferIntoEveryTarget()
 void CartridgeListWindowTest::transferIntoOpenTargets()
 {
     useStandIns();
-    QWidget* trajectory = m_windows->open("Traiettoria");
-    QWidget* coefficients = m_windows->open("cb");
+    QWidget* trajectory = m_bed->windows.open("Traiettoria");
+    QWidget* coefficients = m_bed->windows.open("cb");
     FindControl<QLabel>(*trajectory, "indic")->setText("Dati immessi personalizzati ");
     open("trova");
     m_window->activateWindow();
     ClickControl(*m_window, "Command2");
-    QCOMPARE(m_windows->find("Traiettoria"), trajectory);
-    QCOMPARE(m_windows->find("cb"), coefficients);
+    QCOMPARE(m_bed->windows.find("Traiettoria"), trajectory);
+    QCOMPARE(m_bed->windows.find("cb"), coefficients);
     QVERIFY(trajectory->isVisible());
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "calibind")->text(), "308 Winchester");
     QCOMPARE(FindControl<QLabel>(*trajectory, "indic")->text(), "Dati immessi personalizzati ");
@@ -484,8 +468,8 @@ void CartridgeListWindowTest::landedTargetsShowEveryWrite()
     const std::vector<database::TargetWrites> writes = database::CartridgeTransfer(shown, kind);
     if (targetsOpen) {
         for (const database::TargetWrites& target : writes) {
-            if (m_windows->builds(QString::fromStdString(target.target)))
-                m_windows->open(QString::fromStdString(target.target));
+            if (m_bed->windows.builds(QString::fromStdString(target.target)))
+                m_bed->windows.open(QString::fromStdString(target.target));
         }
         m_window->activateWindow();
     }
@@ -493,9 +477,9 @@ void CartridgeListWindowTest::landedTargetsShowEveryWrite()
     int checked = 0;
     for (const database::TargetWrites& target : writes) {
         const QString name = QString::fromStdString(target.target);
-        if (!m_windows->builds(name))
+        if (!m_bed->windows.builds(name))
             continue;
-        QWidget* window = m_windows->find(name);
+        QWidget* window = m_bed->windows.find(name);
         QVERIFY2(window, qPrintable(name));
         QCOMPARE(window->isVisible(), targetsOpen);
         for (const Effect& effect : target.effects) {
@@ -519,22 +503,22 @@ void CartridgeListWindowTest::landedTargetsShowEveryWrite()
         }
     }
     QVERIFY(checked > 0);
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
 }
 
 void CartridgeListWindowTest::missingTargetsArePassedOver()
 {
     // A target the catalogue does not build: the transfer creates every other target, unseen,
     // and passes that one over.
-    Catalogue catalogue = BuildCatalogue(*m_context);
+    Catalogue catalogue = BuildCatalogue(m_bed->context);
     std::erase_if(catalogue, [](const WindowSpec& spec) { return spec.kind == "Gittata"; });
-    m_windows->setCatalogue(std::move(catalogue));
+    m_bed->windows.setCatalogue(std::move(catalogue));
     open("trova");
     ClickControl(*m_window, "Command2");
-    QVERIFY(!m_windows->find("Gittata"));
+    QVERIFY(!m_bed->windows.find("Gittata"));
     for (const char* kind : {"penetrazione", "cb", "Traiettoria", "arresto", "canna"}) {
-        QVERIFY2(m_windows->find(kind), kind);
-        QVERIFY2(!m_windows->find(kind)->isVisible(), kind);
+        QVERIFY2(m_bed->windows.find(kind), kind);
+        QVERIFY2(!m_bed->windows.find(kind)->isVisible(), kind);
     }
 }
 
@@ -542,7 +526,7 @@ void CartridgeListWindowTest::nothingSelected()
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "empty");
-        db.setDatabaseName(m_context->cartridgeDatabase);
+        db.setDatabaseName(m_bed->context.cartridgeDatabase);
         QVERIFY(db.open());
         QSqlQuery query(db);
         QVERIFY(query.exec("DELETE FROM \"CartucceCarabina\""));
@@ -553,21 +537,21 @@ void CartridgeListWindowTest::nothingSelected()
     // An empty table: the search reports the miss.
     search("Combo1", "308 Winchester");
     ClickControl(*m_window, "Command2");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              (QStringList{"[Elenco cartucce da carabina] Calibro non trovato o digitato in "
                           "maniera non corretta. (information)",
                           QString::fromUtf8("[Attenzione] Non si è selezionata nessuna cartuccia "
                                             "dall'elenco! (exclamation)")}));
-    QVERIFY(m_windows->find("trova"));
-    QVERIFY(!m_windows->find("Traiettoria"));
+    QVERIFY(m_bed->windows.find("trova"));
+    QVERIFY(!m_bed->windows.find("Traiettoria"));
 }
 
 void CartridgeListWindowTest::unreadableDatabase()
 {
     const QString missing = m_dir->filePath("nessuno/cartucce.db");
-    m_context->cartridgeDatabase = missing;
+    m_bed->context.cartridgeDatabase = missing;
     open("trova");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Elenco cartucce da carabina] Impossibile leggere il database " + missing
                          + ": il file non esiste. (exclamation)"});
     QCOMPARE(boxes(), "||||||||");
@@ -575,10 +559,10 @@ void CartridgeListWindowTest::unreadableDatabase()
     // The searches do nothing at all; the transfer warns.
     search("Combo1", "308 Winchester");
     search("Combo2", "Norma");
-    QCOMPARE(m_messages->shown.size(), std::size_t(1));
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t(1));
     ClickControl(*m_window, "Command2");
-    QCOMPARE(m_messages->shown.size(), std::size_t(2));
-    QVERIFY(m_windows->find("trova"));
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t(2));
+    QVERIFY(m_bed->windows.find("trova"));
     QVERIFY(!QFileInfo::exists(missing));
 }
 

@@ -1,6 +1,3 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "database/maintenance_state.h"
 #include "database/services/maintenance_connection.h"
 #include "database/windows/frm_rec32_dialog.h"
@@ -10,8 +7,8 @@
 #include "support/modal_script.h"
 #include "support/read_only_folder.h"
 #include "support/recording_file_dialog.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -22,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -104,18 +102,13 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_startFolder;
-    RecordingMessages* m_messages = nullptr;
-    RecordingPrinter* m_printer = nullptr;
     RecordingOpenFileDialog* m_openDialog = nullptr;
     database::MaintenanceState* m_state = nullptr;
-    WindowRegistry* m_windows = nullptr;
-    AppContext* m_context = nullptr;
-    int m_quits = 0;
+    std::unique_ptr<WindowTestBed> m_bed;
 };
 
 void MaintenanceWindowsTest::initTestCase()
 {
-    RegisterFontSubstitutions();
     m_startFolder = QDir::currentPath();
 }
 
@@ -123,30 +116,24 @@ void MaintenanceWindowsTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     MakeDatabase(file(), CartridgeTable());
-    m_messages = new RecordingMessages;
-    m_printer = new RecordingPrinter;
     m_openDialog = new RecordingOpenFileDialog;
     m_state = new database::MaintenanceState;
-    m_quits = 0;
-    m_windows = new WindowRegistry([this] { ++m_quits; });
-    m_context = new AppContext{*m_windows, *m_messages, *m_printer};
-    m_windows->setCatalogue({
-        {QStringLiteral("gestionedb"), Placement::centred(),
-         [this] { return new GestionedbWindow(*m_context, *m_openDialog, *m_state); }},
-        {QStringLiteral("aiutogestionedb"), Placement::centred(), [] { return new QWidget; }},
-        {QStringLiteral("Indice"), Placement::centred(), [] { return new QWidget; }},
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->add(QStringLiteral("gestionedb"), Placement::centred(), [this](AppContext& context) {
+        return new GestionedbWindow(context, *m_openDialog, *m_state);
     });
-    m_windows->open(QStringLiteral("Indice"));
+    for (const char* kind : {"aiutogestionedb", "Indice"})
+        m_bed->add(QString::fromUtf8(kind), Placement::centred(), [](AppContext&) {
+            return new QWidget;
+        });
+    m_bed->windows.open(QStringLiteral("Indice"));
 }
 
 void MaintenanceWindowsTest::cleanup()
 {
-    delete m_windows;
-    delete m_context;
+    m_bed.reset();
     delete m_state;
     delete m_openDialog;
-    delete m_printer;
-    delete m_messages;
     QDir::setCurrent(m_startFolder);
     m_dir.reset();
     // No run leaves a connection behind.
@@ -155,7 +142,7 @@ void MaintenanceWindowsTest::cleanup()
 
 GestionedbWindow* MaintenanceWindowsTest::openEntry()
 {
-    return qobject_cast<GestionedbWindow*>(m_windows->open(QStringLiteral("gestionedb")));
+    return qobject_cast<GestionedbWindow*>(m_bed->windows.open(QStringLiteral("gestionedb")));
 }
 
 // A click on "Scegli il database da aprire  " runs the whole maintenance before it returns.
@@ -164,7 +151,7 @@ void MaintenanceWindowsTest::startRun()
     GestionedbWindow* entry = openEntry();
     QVERIFY(entry);
     ClickControl(*entry, "Command1");
-    QVERIFY(!m_windows->find(QStringLiteral("gestionedb")));
+    QVERIFY(!m_bed->windows.find(QStringLiteral("gestionedb")));
 }
 
 // Dialog answered, table chosen, a record added, another edited, a third deleted, and the file
@@ -172,7 +159,7 @@ void MaintenanceWindowsTest::startRun()
 void MaintenanceWindowsTest::wholeRun()
 {
     m_openDialog->answers = {file()};
-    m_messages->answers = {Answer::Yes};
+    m_bed->messages.answers = {Answer::Yes};
     ModalScript script;
     script.then("frmTables", [](QDialog& chooser) { ClickTable(chooser, "Cartucce"); });
     script.then("frmRec32", [](QDialog& list) {
@@ -208,7 +195,7 @@ void MaintenanceWindowsTest::wholeRun()
 
     QVERIFY(script.done());
     QCOMPARE(script.unexpected, QStringList());
-    QCOMPARE(m_messages->lines(), QStringList{
+    QCOMPARE(m_bed->messages.lines(), QStringList{
         "[Records presenti nel database] Eliminare  definitivamente il record selezionato? "
         "(question)"});
     QCOMPARE(Rows(file(), QStringLiteral("SELECT * FROM Cartucce")),
@@ -224,7 +211,7 @@ void MaintenanceWindowsTest::wholeRun()
     QCOMPARE(request.defaultSuffix, "db");
     QCOMPARE(request.initialPath, "");
     QCOMPARE(QDir::currentPath(), QDir(m_dir->path()).canonicalPath());
-    QCOMPARE(m_quits, 0);
+    QCOMPARE(m_bed->quits, 0);
 }
 
 // The next dialog starts from the last chosen file; a cancelled one forgets it and opens
@@ -310,11 +297,11 @@ void MaintenanceWindowsTest::unusableFile()
     readOnly.reset();
     QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(script.unexpected, QStringList());
-    QCOMPARE(m_messages->lines(), QStringList{"[Gestione dei database] Impossibile aprire il "
+    QCOMPARE(m_bed->messages.lines(), QStringList{"[Gestione dei database] Impossibile aprire il "
                                               "database\r\n" + path + "\r\n" + reason
                                               + " (exclamation)"});
-    QCOMPARE(m_quits, 0);
-    QVERIFY(m_windows->find(QStringLiteral("Indice")));
+    QCOMPARE(m_bed->quits, 0);
+    QVERIFY(m_bed->windows.find(QStringLiteral("Indice")));
 }
 
 // "Elimina" always asks and always reloads; No deletes nothing.
@@ -324,14 +311,14 @@ void MaintenanceWindowsTest::deleteAsksAndReloads()
     QString reason;
     QVERIFY(connection.open(file(), reason));
     m_state->selectedTable = "Cartucce";
-    FrmRec32Dialog list(connection, *m_state, *m_messages);
+    FrmRec32Dialog list(connection, *m_state, m_bed->messages);
     list.show();
-    m_messages->answers = {Answer::No};
+    m_bed->messages.answers = {Answer::No};
     ClickRow(list, 1);
     MakeDatabase(file(), {QStringLiteral("UPDATE Cartucce SET Marca = 'Sako' WHERE ID = 1")});
     ClickControl(list, "cmdButton_2");
-    QCOMPARE(m_messages->shown.size(), std::size_t{1});
-    QCOMPARE(m_messages->shown[0].buttons, Buttons::YesNo);
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t{1});
+    QCOMPARE(m_bed->messages.shown[0].buttons, Buttons::YesNo);
     QCOMPARE(Shown(list), (QStringList{"ID|Calibro|Marca|Diam", "1|308 Winchester|Sako|0,308",
                                        "2|22 Hornet|RWS|"}));
     // After a load the first row is the selected one.
@@ -347,14 +334,14 @@ void MaintenanceWindowsTest::emptyTable()
     QString reason;
     QVERIFY(connection.open(file(), reason));
     m_state->selectedTable = "Cartucce";
-    FrmRec32Dialog list(connection, *m_state, *m_messages);
+    FrmRec32Dialog list(connection, *m_state, m_bed->messages);
     list.show();
     ModalScript script;
     ClickControl(list, "cmdButton_1");
-    m_messages->answers = {Answer::Yes};
+    m_bed->messages.answers = {Answer::Yes};
     ClickControl(list, "cmdButton_2");
     QCOMPARE(script.unexpected, QStringList());
-    QCOMPARE(m_messages->shown.size(), std::size_t{1});
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t{1});
     QCOMPARE(Shown(list), QStringList{"ID|Calibro|Marca|Diam"});
     // Enter presses "Esci".
     QTest::keyClick(FindControl(list, "lstRecords"), Qt::Key_Return);
@@ -368,15 +355,15 @@ void MaintenanceWindowsTest::missingTable()
     QString reason;
     QVERIFY(connection.open(file(), reason));
     m_state->selectedTable = "Diametri";
-    FrmRec32Dialog list(connection, *m_state, *m_messages);
+    FrmRec32Dialog list(connection, *m_state, m_bed->messages);
     list.show();
-    QCOMPARE(m_messages->lines(), QStringList{"[Records presenti nel database] Impossibile "
+    QCOMPARE(m_bed->messages.lines(), QStringList{"[Records presenti nel database] Impossibile "
                                               "leggere la tabella \"Diametri\"\r\nno such "
                                               "table: Diametri (exclamation)"});
     QCOMPARE(FindControl<QTreeWidget>(list, "lstRecords")->topLevelItemCount(), 0);
-    m_messages->answers = {Answer::Yes};
+    m_bed->messages.answers = {Answer::Yes};
     ClickControl(list, "cmdButton_2");
-    QCOMPARE(m_messages->shown.size(), std::size_t{2});
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t{2});
     QVERIFY(list.isVisible());
 }
 
@@ -393,7 +380,7 @@ void MaintenanceWindowsTest::equalFirstColumnsStayApart()
     QString reason;
     QVERIFY(connection.open(file(), reason));
     m_state->selectedTable = "Ricarica";
-    FrmRec32Dialog list(connection, *m_state, *m_messages);
+    FrmRec32Dialog list(connection, *m_state, m_bed->messages);
     list.show();
     ModalScript script;
     script.then("frmEdit", [](QDialog& edit) {
@@ -406,7 +393,7 @@ void MaintenanceWindowsTest::equalFirstColumnsStayApart()
     QVERIFY(script.done());
     QCOMPARE(m_state->recordCriterion.firstColumn, "Denominazione");
     QCOMPARE(m_state->recordCriterion.text, "308 \"Win\", 7,62");
-    m_messages->answers = {Answer::Yes};
+    m_bed->messages.answers = {Answer::Yes};
     ClickRow(list, 2);
     ClickControl(list, "cmdButton_2");
     QCOMPARE(Rows(file(), QStringLiteral("SELECT \"Marca Polvere\" FROM Ricarica")),
@@ -440,7 +427,7 @@ void MaintenanceWindowsTest::refusedAddAndEdit()
     QVERIFY(script.done());
     const QString refusal = "Il campo \"ID\" è un contatore: il suo valore lo dà il database. "
                             "(exclamation)";
-    QCOMPARE(m_messages->lines(), (QStringList{"[Aggiungi record] " + refusal,
+    QCOMPARE(m_bed->messages.lines(), (QStringList{"[Aggiungi record] " + refusal,
                                                "[Modifica Campo] " + refusal}));
     QCOMPARE(Rows(file(), QStringLiteral("SELECT * FROM Cartucce")),
              (QStringList{"1|308 Winchester|Norma|0,308", "2|22 Hornet|RWS|NULL"}));
@@ -459,7 +446,7 @@ void MaintenanceWindowsTest::editWritesChangedBoxesOnly()
     m_state->selectedTable = "Cartucce";
     m_state->recordCriterion.rowId = 1;
     const auto edit = [&](const std::function<void(QDialog&)>& typing) {
-        FrmRecordDialog dialog(FrmRecordDialog::Kind::Edit, connection, *m_state, *m_messages);
+        FrmRecordDialog dialog(FrmRecordDialog::Kind::Edit, connection, *m_state, m_bed->messages);
         dialog.show();
         typing(dialog);
         ClickControl(dialog, "cmdEdit");
@@ -483,7 +470,7 @@ void MaintenanceWindowsTest::editWritesChangedBoxesOnly()
         TypeValue(dialog, 1, "nessuno");
     });
     QCOMPARE(Rows(file(), QStringLiteral("SELECT count(*) FROM Cartucce")), QStringList{"2"});
-    QCOMPARE(m_messages->lines(), QStringList());
+    QCOMPARE(m_bed->messages.lines(), QStringList());
 }
 
 // One pair per field, 375 twips apart, the window as tall as they need, buttons at the bottom,
@@ -499,7 +486,7 @@ void MaintenanceWindowsTest::pairsFitTheFields()
     QString reason;
     QVERIFY(connection.open(file(), reason));
     m_state->selectedTable = "Ricarica";
-    FrmRecordDialog add(FrmRecordDialog::Kind::Add, connection, *m_state, *m_messages);
+    FrmRecordDialog add(FrmRecordDialog::Kind::Add, connection, *m_state, m_bed->messages);
     add.show();
     QCOMPARE(add.height(), tw(5810));
     QWidget* previous = nullptr;
@@ -535,7 +522,7 @@ void MaintenanceWindowsTest::nameBoxesShowTheirNameSelected()
     m_state->selectedTable = "Cartucce";
     m_state->recordCriterion.rowId = 2;
     for (const auto kind : {FrmRecordDialog::Kind::Add, FrmRecordDialog::Kind::Edit}) {
-        FrmRecordDialog dialog(kind, connection, *m_state, *m_messages);
+        FrmRecordDialog dialog(kind, connection, *m_state, m_bed->messages);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         auto* first = FindControl<QLineEdit>(dialog, "txtFieldName_0");
@@ -556,7 +543,7 @@ void MaintenanceWindowsTest::listLayoutFollowsTheWindow()
     QString reason;
     QVERIFY(connection.open(file(), reason));
     m_state->selectedTable = "Cartucce";
-    FrmRec32Dialog list(connection, *m_state, *m_messages);
+    FrmRec32Dialog list(connection, *m_state, m_bed->messages);
     list.show();
     list.resize(1200, 400);
     QCOMPARE(FindControl(list, "lstRecords")->geometry(), QRect(0, 0, 1200, 400 - 23 - 1));
@@ -576,8 +563,8 @@ void MaintenanceWindowsTest::helpIcon()
              "Scegli il database da aprire  ");
     QCOMPARE(FindControl(*entry, "Image3")->toolTip(), "Aiuto sulla gestione database");
     ClickControl(*entry, "Image3");
-    QVERIFY(m_windows->find(QStringLiteral("aiutogestionedb")));
-    QVERIFY(m_windows->find(QStringLiteral("gestionedb")));
+    QVERIFY(m_bed->windows.find(QStringLiteral("aiutogestionedb")));
+    QVERIFY(m_bed->windows.find(QStringLiteral("gestionedb")));
 }
 
 QTEST_MAIN(MaintenanceWindowsTest)

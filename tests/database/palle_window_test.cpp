@@ -1,12 +1,9 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "database/cartridge_transfer.h"
 #include "database/windows/palle_window.h"
 #include "support/read_only_folder.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include "editable_fixture.h"
 
@@ -26,7 +23,6 @@ class PalleWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -54,17 +50,9 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
-    std::unique_ptr<RecordingMessages> m_messages;
-    std::unique_ptr<RecordingPrinter> m_printer;
-    std::unique_ptr<WindowRegistry> m_windows;
-    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<WindowTestBed> m_bed;
     PalleWindow* m_window = nullptr;
 };
-
-void PalleWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
 
 void PalleWindowTest::init()
 {
@@ -72,33 +60,28 @@ void PalleWindowTest::init()
     m_path = m_dir->filePath("cartucce.db");
     QVERIFY(MakeFixtureDatabase(m_path));
     QVERIFY(AddEditableTables(m_path));
-    m_messages = std::make_unique<RecordingMessages>();
-    m_printer = std::make_unique<RecordingPrinter>();
-    m_windows = std::make_unique<WindowRegistry>([] {});
-    m_context =
-        std::make_unique<AppContext>(AppContext{*m_windows, *m_messages, *m_printer, m_path});
-    m_windows->setCatalogue(BuildCatalogue(*m_context));
-    m_windows->open("Indice");  // the main menu stays open, so closing the list ends nothing
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->context.cartridgeDatabase = m_path;
+    m_bed->add(BuildCatalogue(m_bed->context));
+    m_bed->windows.open("Indice");  // the main menu stays open, so closing the list ends nothing
 }
 
 void PalleWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_bed.reset();
     m_window = nullptr;
-    m_windows.reset();
 }
 
 PalleWindow* PalleWindowTest::open()
 {
-    m_window = qobject_cast<PalleWindow*>(m_windows->open("PALLE"));
+    m_window = qobject_cast<PalleWindow*>(m_bed->windows.open("PALLE"));
     Q_ASSERT(m_window);
     return m_window;
 }
 
 QString PalleWindowTest::target(const char* kind, const char* control) const
 {
-    QWidget* window = m_windows->find(QString::fromUtf8(kind));
+    QWidget* window = m_bed->windows.find(QString::fromUtf8(kind));
     if (!window)
         return QStringLiteral("(no window)");
     auto* box = window->findChild<QLineEdit*>(QString::fromUtf8(control));
@@ -170,7 +153,7 @@ void PalleWindowTest::search()
     QTest::keyClicks(box->lineEdit(), key);
     ClickControl(*m_window, combo == "Combo1" ? "Command2" : "Command4");
     QCOMPARE(text("calibro1"), designation);
-    QCOMPARE(m_messages->lines(), miss.isEmpty() ? QStringList() : QStringList{miss});
+    QCOMPARE(m_bed->messages.lines(), miss.isEmpty() ? QStringList() : QStringList{miss});
     // A miss leaves the list on its first row, in the table's own order.
     if (!miss.isEmpty())
         QCOMPARE(grid()->selectionModel()->currentIndex().row(), 0);
@@ -183,7 +166,7 @@ void PalleWindowTest::emptyKeyAndChoiceFromAList()
     ClickControl(*m_window, "Command2");
     ClickControl(*m_window, "Command4");
     QCOMPARE(text("calibro1"), "10 mm Auto");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     // Choosing an item of one list, the empty one included, empties the other.
     auto* combo1 = FindControl<QComboBox>(*m_window, "Combo1");
     auto* combo2 = FindControl<QComboBox>(*m_window, "Combo2");
@@ -209,28 +192,28 @@ void PalleWindowTest::transferIntoClosedTargets()
         QCOMPARE(target(kind, "calibind"), "9 x 19 mm Luger");
         QCOMPARE(target(kind, "calib"), "9,02");
     }
-    QVERIFY(!m_windows->find("PALLE"));
-    QVERIFY(!m_windows->find("traiettoria2cal"));
-    QVERIFY(!m_windows->find("Traiettoria")->isVisible());
-    QVERIFY(!m_windows->find("cb")->isVisible());
+    QVERIFY(!m_bed->windows.find("PALLE"));
+    QVERIFY(!m_bed->windows.find("traiettoria2cal"));
+    QVERIFY(!m_bed->windows.find("Traiettoria")->isVisible());
+    QVERIFY(!m_bed->windows.find("cb")->isVisible());
     // Opened later, the trajectory window shows them.
-    QWidget* trajectory = m_windows->open("Traiettoria");
+    QWidget* trajectory = m_bed->windows.open("Traiettoria");
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "calib")->text(), "9,02");
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "peso")->text(), QString());
 }
 
 void PalleWindowTest::transferIntoOpenTargets()
 {
-    QWidget* trajectory = m_windows->open("Traiettoria");
+    QWidget* trajectory = m_bed->windows.open("Traiettoria");
     TypeInto(*trajectory, "peso", "10");
-    m_windows->open("cb");
+    m_bed->windows.open("cb");
     open();
     ClickControl(*m_window, "Command3");
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "calib")->text(), "7,82");
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "calibind")->text(), "308 Winchester");
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "peso")->text(), "10");
     QCOMPARE(target("cb", "calib"), "7,82");
-    QVERIFY(m_windows->find("cb")->isVisible());
+    QVERIFY(m_bed->windows.find("cb")->isVisible());
 }
 
 void PalleWindowTest::rowWithoutInchesIsRefused()
@@ -239,21 +222,21 @@ void PalleWindowTest::rowWithoutInchesIsRefused()
     clickRow(3);
     QCOMPARE(text("diam"), "5,00");
     ClickControl(*m_window, "Command3");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Attenzione] Non si è selezionato nessun proiettile dall'elenco! "
                          "(exclamation)"});
-    QVERIFY(m_windows->find("PALLE"));
-    QVERIFY(!m_windows->find("cb"));
+    QVERIFY(m_bed->windows.find("PALLE"));
+    QVERIFY(!m_bed->windows.find("cb"));
 }
 
 void PalleWindowTest::rowWithoutMillimetresEmptiesTheBoxes()
 {
-    QWidget* trajectory = m_windows->open("Traiettoria");
+    QWidget* trajectory = m_bed->windows.open("Traiettoria");
     TypeInto(*trajectory, "calib", "7,82");
     open();
     clickRow(4);
     ClickControl(*m_window, "Command3");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "calib")->text(), QString());
     QCOMPARE(FindControl<QLineEdit>(*trajectory, "calibind")->text(), "Senza millimetri");
     QCOMPARE(target("penetrazione", "calibro"), QString());
@@ -272,7 +255,7 @@ void PalleWindowTest::typedBoxIsStoredAndTransferred()
     clickRow(0);
     ClickControl(*m_window, "Command3");
     QCOMPARE(target("cb", "calib"), "7,825");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
 }
 
 void PalleWindowTest::typedCellIsStoredOnClosing()
@@ -303,8 +286,8 @@ void PalleWindowTest::storeIntoReadOnlyDatabase()
         clickRow(1);
     }
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(m_messages->shown.size(), std::size_t(1));
-    const Message& failure = m_messages->shown.front().message;
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t(1));
+    const Message& failure = m_bed->messages.shown.front().message;
     QCOMPARE(QString::fromStdString(failure.title), "Elenco calibri");
     QCOMPARE(failure.icon, Icon::Exclamation);
     QVERIFY(QString::fromStdString(failure.text)

@@ -1,11 +1,8 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "database/windows/ricarica_window.h"
 #include "support/recording_programs.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include "editable_fixture.h"
 
@@ -22,7 +19,6 @@ class RicaricaWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -53,18 +49,10 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
-    std::unique_ptr<RecordingMessages> m_messages;
-    std::unique_ptr<RecordingPrinter> m_printer;
     std::unique_ptr<RecordingPrograms> m_programs;
-    std::unique_ptr<WindowRegistry> m_windows;
-    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<WindowTestBed> m_bed;
     RicaricaWindow* m_window = nullptr;
 };
-
-void RicaricaWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
 
 void RicaricaWindowTest::init()
 {
@@ -73,27 +61,23 @@ void RicaricaWindowTest::init()
     m_path = m_dir->filePath("cartucce.db");
     QVERIFY(MakeFixtureDatabase(m_path));
     QVERIFY(AddEditableTables(m_path));
-    m_messages = std::make_unique<RecordingMessages>();
-    m_printer = std::make_unique<RecordingPrinter>();
     m_programs = std::make_unique<RecordingPrograms>();
-    m_windows = std::make_unique<WindowRegistry>([] {});
-    m_context = std::make_unique<AppContext>(
-        AppContext{*m_windows, *m_messages, *m_printer, m_path, m_programs.get()});
-    m_windows->setCatalogue(BuildCatalogue(*m_context));
-    m_windows->open("Indice");
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->context.cartridgeDatabase = m_path;
+    m_bed->context.programs = m_programs.get();
+    m_bed->add(BuildCatalogue(m_bed->context));
+    m_bed->windows.open("Indice");
 }
 
 void RicaricaWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_bed.reset();
     m_window = nullptr;
-    m_windows.reset();
 }
 
 RicaricaWindow* RicaricaWindowTest::open()
 {
-    m_window = qobject_cast<RicaricaWindow*>(m_windows->open("Ricarica"));
+    m_window = qobject_cast<RicaricaWindow*>(m_bed->windows.open("Ricarica"));
     Q_ASSERT(m_window);
     return m_window;
 }
@@ -173,7 +157,7 @@ void RicaricaWindowTest::search()
     TypeInto(*m_window, name.constData(), key);
     ClickControl(*m_window, searchBox == "cercaclib" ? "Command3" : "Command4");
     QCOMPARE(cell(view->selectionModel()->currentIndex().row(), 1), found);
-    QCOMPARE(m_messages->lines(), miss.isEmpty() ? QStringList() : QStringList{miss});
+    QCOMPARE(m_bed->messages.lines(), miss.isEmpty() ? QStringList() : QStringList{miss});
 }
 
 void RicaricaWindowTest::editedCellIsStoredAndReadBack()
@@ -190,11 +174,11 @@ void RicaricaWindowTest::editedCellIsStoredAndReadBack()
     // A cell still being typed into when the window closes is stored too.
     typeIntoCell(2, 12, "Large Rifle Magnum");
     ClickControl(*m_window, "Command1");
-    QVERIFY(!m_windows->find("Ricarica"));
+    QVERIFY(!m_bed->windows.find("Ricarica"));
     open();
     QCOMPARE(cell(1, 9), "25,5");
     QCOMPARE(cell(2, 12), "Large Rifle Magnum");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     // No row is offered for adding, and the record number is not typed into.
     QCOMPARE(grid()->model()->rowCount(), 3);
     QVERIFY(!(grid()->model()->flags(grid()->model()->index(0, 0)) & Qt::ItemIsEditable));
@@ -207,9 +191,10 @@ void RicaricaWindowTest::numberFieldRefusesAWord()
     QTableView* view = grid();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(1, 1)).center());
-    QCOMPARE(m_messages->shown.size(), std::size_t(1));
-    QCOMPARE(QString::fromStdString(m_messages->shown[0].message.title), "Tabelle di ricarica ");
-    QVERIFY(QString::fromStdString(m_messages->shown[0].message.text)
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(m_bed->messages.shown[0].message.title),
+             "Tabelle di ricarica ");
+    QVERIFY(QString::fromStdString(m_bed->messages.shown[0].message.text)
                 .endsWith("Il valore \"tanta\" non è un numero, come vuole il campo "
                           "\"Dose Min Grani\"."));
     QCOMPARE(cell(0, 8), "41,5");
@@ -233,7 +218,7 @@ void RicaricaWindowTest::notesInTheEditor()
     ClickControl(*m_window, "Command5");
     QCOMPARE(m_programs->started.size(), 2);
     QCOMPARE(QFileInfo(notesPath()).size(), 9);
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
 }
 
 void RicaricaWindowTest::notesWhenNoEditorStarts()
@@ -241,10 +226,10 @@ void RicaricaWindowTest::notesWhenNoEditorStarts()
     m_programs->editorAvailable = false;
     open();
     ClickControl(*m_window, "Command5");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Tabelle di ricarica ] Impossibile aprire gli appunti " + notesPath()
                          + ": nessun editor di testo si è potuto avviare. (exclamation)"});
-    QVERIFY(m_windows->find("Ricarica"));
+    QVERIFY(m_bed->windows.find("Ricarica"));
 }
 
 void RicaricaWindowTest::calculator()
@@ -253,10 +238,10 @@ void RicaricaWindowTest::calculator()
     ClickControl(*m_window, "Command6");
     ClickControl(*m_window, "Command6");
     QCOMPARE(m_programs->started, (QStringList{"calculator", "calculator"}));
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     m_programs->calculatorAvailable = false;
     ClickControl(*m_window, "Command6");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Tabelle di ricarica ] Impossibile avviare la calcolatrice: nessuno di "
                          "questi programmi si è potuto avviare: gnome-calculator, kcalc, "
                          "galculator, mate-calc, qalculate-gtk, xcalc. (exclamation)"});
@@ -266,13 +251,13 @@ void RicaricaWindowTest::maintenance()
 {
     open();
     ClickControl(*m_window, "Command2");
-    QWidget* maintenance = m_windows->find("gestionedb");
+    QWidget* maintenance = m_bed->windows.find("gestionedb");
     QVERIFY(maintenance && maintenance->isVisible());
     QVERIFY(!maintenance->isModal());
-    QVERIFY(m_windows->find("Ricarica"));
+    QVERIFY(m_bed->windows.find("Ricarica"));
     ClickControl(*m_window, "Command1");
-    QVERIFY(!m_windows->find("Ricarica"));
-    QVERIFY(m_windows->find("gestionedb"));
+    QVERIFY(!m_bed->windows.find("Ricarica"));
+    QVERIFY(m_bed->windows.find("gestionedb"));
 }
 
 QTEST_MAIN(RicaricaWindowTest)

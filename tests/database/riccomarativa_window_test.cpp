@@ -1,10 +1,7 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/window_catalogue.h"
 #include "database/windows/riccomarativa_window.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include "editable_fixture.h"
 
@@ -61,7 +58,6 @@ class RiccomarativaWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -86,17 +82,9 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
-    std::unique_ptr<RecordingMessages> m_messages;
-    std::unique_ptr<RecordingPrinter> m_printer;
-    std::unique_ptr<WindowRegistry> m_windows;
-    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<WindowTestBed> m_bed;
     RiccomarativaWindow* m_window = nullptr;
 };
-
-void RiccomarativaWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
 
 void RiccomarativaWindowTest::init()
 {
@@ -104,26 +92,21 @@ void RiccomarativaWindowTest::init()
     m_path = m_dir->filePath("cartucce.db");
     QVERIFY(MakeFixtureDatabase(m_path));
     QVERIFY(AddChooserRows(m_path));
-    m_messages = std::make_unique<RecordingMessages>();
-    m_printer = std::make_unique<RecordingPrinter>();
-    m_windows = std::make_unique<WindowRegistry>([] {});
-    m_context =
-        std::make_unique<AppContext>(AppContext{*m_windows, *m_messages, *m_printer, m_path});
-    m_windows->setCatalogue(BuildCatalogue(*m_context));
-    m_windows->open("Indice");
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->context.cartridgeDatabase = m_path;
+    m_bed->add(BuildCatalogue(m_bed->context));
+    m_bed->windows.open("Indice");
 }
 
 void RiccomarativaWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_bed.reset();
     m_window = nullptr;
-    m_windows.reset();
 }
 
 RiccomarativaWindow* RiccomarativaWindowTest::open()
 {
-    m_window = qobject_cast<RiccomarativaWindow*>(m_windows->open(Chooser));
+    m_window = qobject_cast<RiccomarativaWindow*>(m_bed->windows.open(Chooser));
     Q_ASSERT(m_window);
     return m_window;
 }
@@ -176,8 +159,8 @@ void RiccomarativaWindowTest::opening()
     QVERIFY(!FindControl<QLineEdit>(*m_window, "marca2")->isReadOnly());
     // "Esci" closes the chooser and writes nothing.
     ClickControl(*m_window, "Command3");
-    QVERIFY(!m_windows->find(Chooser));
-    QVERIFY(!m_windows->find(Pair));
+    QVERIFY(!m_bed->windows.find(Chooser));
+    QVERIFY(!m_bed->windows.find(Pair));
 }
 
 void RiccomarativaWindowTest::choosingBothWithEveryPrompt()
@@ -189,7 +172,7 @@ void RiccomarativaWindowTest::choosingBothWithEveryPrompt()
     QCOMPARE(row(First), QStringList(9, QString()));
     QCOMPARE(text("calibro2"), "308 Winchester");
     ClickControl(*m_window, "Command2");
-    QCOMPARE(m_messages->lines().last(),
+    QCOMPARE(m_bed->messages.lines().last(),
              "[Attenzione]  Proiettile N°1 Non si è selezionata nessuna cartuccia dall'elenco! "
              "(exclamation)");
     // A row of the first list, with a second cartridge chosen.
@@ -205,7 +188,7 @@ void RiccomarativaWindowTest::choosingBothWithEveryPrompt()
     QCOMPARE(text("Text8"), "2263");
     QCOMPARE(text("calibro1"), "223 Remington");
     ClickControl(*m_window, "Command2");
-    QCOMPARE(m_messages->lines().last(),
+    QCOMPARE(m_bed->messages.lines().last(),
              "[Attenzione] Proiettile N°2 Non si è selezionata nessuna cartuccia dall'elenco! "
              "(exclamation)");
 
@@ -228,7 +211,7 @@ void RiccomarativaWindowTest::choosingBothWithEveryPrompt()
     clickRow("DBGrid1", 5);
     QCOMPARE(text("calibro1"), "308 Winchester");
     QCOMPARE(prompt(), "Selezionare il proiettile n°1 e premere preleva dati");
-    QCOMPARE(m_messages->shown.size(), std::size_t(2));
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t(2));
 }
 
 void RiccomarativaWindowTest::pairTransferIntoTheTrajectoryWindow()
@@ -237,8 +220,8 @@ void RiccomarativaWindowTest::pairTransferIntoTheTrajectoryWindow()
     ClickControl(*m_window, "Command7");
     clickRow("DBGrid2", 1);
     ClickControl(*m_window, "Command2");
-    QVERIFY(!m_windows->find(Chooser));
-    QWidget* pair = m_windows->find(Pair);
+    QVERIFY(!m_bed->windows.find(Chooser));
+    QWidget* pair = m_bed->windows.find(Pair);
     QVERIFY(pair && pair->isVisible());
     const std::pair<const char*, const char*> expected[] = {
         {"calibind", "308 Winchester"}, {"marca", "Remington"}, {"ball", "Core-Lokt"},
@@ -249,13 +232,13 @@ void RiccomarativaWindowTest::pairTransferIntoTheTrajectoryWindow()
         {"velfini2", "838,2"}, {"tratto2", "91,44"}};
     for (const auto& [name, value] : expected)
         QCOMPARE(TextIn(*pair, name), QString::fromUtf8(value));
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
 }
 
 void RiccomarativaWindowTest::typedBrandAndMissingVelocity()
 {
     // The trajectory window is open with typed data; the chooser comes from the main menu.
-    QWidget* pair = m_windows->open(Pair);
+    QWidget* pair = m_bed->windows.open(Pair);
     TypeInto(*pair, "velfini2", "700");
     open();
     ClickControl(*m_window, "Command7");
@@ -276,7 +259,7 @@ void RiccomarativaWindowTest::takenRightAfterOpening()
 {
     open();
     ClickControl(*m_window, "Command2");
-    QWidget* pair = m_windows->find(Pair);
+    QWidget* pair = m_bed->windows.find(Pair);
     QVERIFY(pair);
     QCOMPARE(TextIn(*pair, "calibind"), "308 Winchester");
     QCOMPARE(TextIn(*pair, "calibind2"), "308 Winchester");
@@ -291,7 +274,7 @@ void RiccomarativaWindowTest::searchesMoveOnlyTheirList()
     QCOMPARE(text("calibro2"), "308 Winchester");
     ClickControl(*m_window, "Command7");
     search("Combo3", "Command9", "Lapua");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Ricerca proiettili per il calcolo comparativo] Marca non trovata o "
                          "digitata in maniera non corretta. (information)"});
     QCOMPARE(text("calibro2"), "308 Winchester");

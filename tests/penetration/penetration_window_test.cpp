@@ -1,13 +1,9 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/window_catalogue.h"
 #include "database/cartridge_transfer.h"
 #include "database/windows/transfer_writer.h"
 #include "penetration/windows/penetration_window.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,16 +13,10 @@
 #include <QSet>
 #include <QTest>
 
+#include <memory>
 #include <utility>
 
 namespace {
-
-QWidget* MakeStandIn()
-{
-    auto* window = new QWidget;
-    window->resize(100, 100);
-    return window;
-}
 
 const QString Single =
     QStringLiteral("Immettere i propri dati o scegliere un proiettile dall'elenco");
@@ -60,7 +50,6 @@ class PenetrationWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void designState_data();
@@ -108,51 +97,28 @@ private:
     void typeCase();
     bool rifle() const { return m_window->objectName() == QStringLiteral("penetrazione"); }
 
-    RecordingMessages* m_messages = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    WindowRegistry* m_windows = nullptr;
-    AppContext* m_context = nullptr;
+    std::unique_ptr<WindowTestBed> m_bed;
     QWidget* m_window = nullptr;
-    QStringList m_opened;
 };
-
-void PenetrationWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
 
 void PenetrationWindowTest::init()
 {
-    m_messages = new RecordingMessages;
-    m_printer = new RecordingPrinter;
-    m_windows = new WindowRegistry([] {});
-    m_context = new AppContext{*m_windows, *m_messages, *m_printer};
-    Catalogue catalogue;
-    AddPenetrationWindows(catalogue, *m_context);
-    for (const char* kind : {"trova", "trovapist", "barra", "Indice", "aiutopenetraz"})
-        catalogue.push_back({kind, Placement::centred(), [] { return MakeStandIn(); }});
-    m_windows->setCatalogue(catalogue);
-    m_opened.clear();
-    connect(m_windows, &WindowRegistry::windowCreated, this,
-            [this](const QString& kind) { m_opened << kind; });
+    m_bed = std::make_unique<WindowTestBed>();
+    m_bed->add(AddPenetrationWindows);
+    m_bed->addStandIns({"trova", "trovapist", "barra", "Indice", "aiutopenetraz"});
 }
 
 void PenetrationWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_windows;
-    delete m_context;
-    delete m_printer;
-    delete m_messages;
+    m_bed.reset();
     m_window = nullptr;
 }
 
 void PenetrationWindowTest::openWindow(const QString& kind)
 {
-    m_window = m_windows->open(kind);
+    m_window = m_bed->windows.open(kind);
     QVERIFY(qobject_cast<PenetrationWindow*>(m_window));
-    m_opened.clear();
+    m_bed->opened.clear();
 }
 
 // Both profiles type the worked case of their own window.
@@ -240,7 +206,7 @@ void PenetrationWindowTest::wholeCase()
     typeCase();
     QCOMPARE(text("calibro"), rifle() ? QStringLiteral("7,62") : QStringLiteral("9,02"));
     click("Command1");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     QStringList shown;
     for (const char* box : {"ene", "pene", "cav", "penef", "penevar", "peneco", "peneos"})
         shown << text(box);
@@ -274,7 +240,7 @@ void PenetrationWindowTest::clickIntoFurtherVelocity()
     QCOMPARE(text("velo300"), QStringLiteral("620"));
     QCOMPARE(text("ene200"), QStringLiteral("242,824"));
     click("Command1");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Manca Numero] Bisogna indicare la velocità a metri 200 o indicare il "
                          "numero 0 (exclamation)"});
 }
@@ -298,7 +264,7 @@ void PenetrationWindowTest::clickIntoVelocita()
 void PenetrationWindowTest::clickIntoPeso()
 {
     openWindow(QStringLiteral("penetrazione"));
-    ApplyEffects(*m_window, CartridgeWrites(true), *m_messages);
+    ApplyEffects(*m_window, CartridgeWrites(true), m_bed->messages);
     click("Command1");
     click("peso");
     for (const char* empty : {"peso", "Label57", "ene", "pene300", "cav", "penef100", "peneos",
@@ -326,7 +292,7 @@ void PenetrationWindowTest::clickIntoCalibro()
     QFETCH(QString, kind);
     QFETCH(QString, label10);
     openWindow(kind);
-    ApplyEffects(*m_window, CartridgeWrites(rifle()), *m_messages);
+    ApplyEffects(*m_window, CartridgeWrites(rifle()), m_bed->messages);
     click("Command1");
     type("speslegno", QStringLiteral("10"));
     click("calibro");
@@ -437,7 +403,7 @@ void PenetrationWindowTest::clearAllAfterPick()
     QFETCH(QString, kind);
     QFETCH(QStringList, captions);
     openWindow(kind);
-    ApplyEffects(*m_window, CartridgeWrites(rifle()), *m_messages);
+    ApplyEffects(*m_window, CartridgeWrites(rifle()), m_bed->messages);
     click("Command1");
     type("speslegno", QStringLiteral("10"));
     QTest::mouseClick(FindControl<QRadioButton>(*m_window, "Option6"), Qt::LeftButton);
@@ -474,8 +440,8 @@ void PenetrationWindowTest::projectileList()
     click("Command1");
     const QString material = text("penevar");
     click("Command11");
-    QCOMPARE(m_opened, QStringList{list});
-    QVERIFY(m_windows->find(list)->isVisible());
+    QCOMPARE(m_bed->opened, QStringList{list});
+    QVERIFY(m_bed->windows.find(list)->isVisible());
     QCOMPARE(text("velocita"), QString());
     QCOMPARE(text("velo100"), QStringLiteral("0"));
     QCOMPARE(text("calibro"), QString());
@@ -488,7 +454,7 @@ void PenetrationWindowTest::projectileList()
     QTest::keyClicks(control("calibro"), QStringLiteral("7,62"));
     QTest::keyClicks(control("peso"), QStringLiteral("150"));
     click("Command1");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Manca Numero] Bisogna indicare la velocità iniziale (exclamation)"});
 }
 
@@ -504,9 +470,9 @@ void PenetrationWindowTest::cartridgeIntoClosedWindow_data()
 void PenetrationWindowTest::cartridgeIntoClosedWindow()
 {
     QFETCH(QString, kind);
-    QWidget* hidden = m_windows->get(kind);
+    QWidget* hidden = m_bed->windows.get(kind);
     QVERIFY(hidden && !hidden->isVisible());
-    ApplyEffects(*hidden, CartridgeWrites(kind == QStringLiteral("penetrazione")), *m_messages);
+    ApplyEffects(*hidden, CartridgeWrites(kind == QStringLiteral("penetrazione")), m_bed->messages);
     openWindow(kind);
     QCOMPARE(m_window, hidden);
     QVERIFY(m_window->isVisible());
@@ -515,7 +481,7 @@ void PenetrationWindowTest::cartridgeIntoClosedWindow()
     QCOMPARE(text("Label41"), rifle() ? QStringLiteral("100 yd") : QStringLiteral("25 yd"));
     QCOMPARE(text("indic"), rifle() ? Single : Wide);
     click("Command1");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     QCOMPARE(text("ene"), QStringLiteral("366,120"));
 }
 
@@ -524,7 +490,7 @@ void PenetrationWindowTest::pickFromElsewhereKeepsResults()
     openWindow(QStringLiteral("penetrazione"));
     typeCase();
     click("Command1");
-    ApplyEffects(*m_window, CartridgeWrites(true), *m_messages);
+    ApplyEffects(*m_window, CartridgeWrites(true), m_bed->messages);
     QCOMPARE(text("ene"), QStringLiteral("366,515"));
     QCOMPARE(text("indic"), QStringLiteral("Dati personali"));
     QCOMPARE(text("calibro"), QStringLiteral("7,8232"));
@@ -558,10 +524,10 @@ void PenetrationWindowTest::listTransfer()
     if (open)
         openWindow(kind);
     WriteIntoTargets(database::CartridgeTransfer(Pick(rifleList), ListOf(rifleList)),
-                     *m_context);
+                     m_bed->context);
     const QString other = rifleList ? QStringLiteral("pistola") : QStringLiteral("penetrazione");
-    QVERIFY(!m_windows->find(other));
-    QWidget* written = m_windows->find(kind);
+    QVERIFY(!m_bed->windows.find(other));
+    QWidget* written = m_bed->windows.find(kind);
     QVERIFY(written);
     QCOMPARE(written->isVisible(), open);
     openWindow(kind);
@@ -579,19 +545,19 @@ void PenetrationWindowTest::listTransfer()
     QCOMPARE(text("indic"), rifleList ? Single : Wide);
     QVERIFY(!control("Label10")->isVisible());
     click("Command1");
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     QVERIFY(!text("peneos300").isEmpty());
 }
 
 void PenetrationWindowTest::diameterTransfer()
 {
     openWindow(QStringLiteral("pistola"));
-    WriteIntoTargets(database::DiameterTransfer({".357 Magnum", "9,07"}), *m_context);
+    WriteIntoTargets(database::DiameterTransfer({".357 Magnum", "9,07"}), m_bed->context);
     QCOMPARE(text("calibro"), QStringLiteral("9,07"));
     QCOMPARE(text("calib"), QStringLiteral(".357 Magnum"));
     QCOMPARE(text("Label20"), QStringLiteral("0 m"));
     QCOMPARE(text("velocita"), QStringLiteral("0"));
-    QWidget* rifleWindow = m_windows->find(QStringLiteral("penetrazione"));
+    QWidget* rifleWindow = m_bed->windows.find(QStringLiteral("penetrazione"));
     QVERIFY(rifleWindow && !rifleWindow->isVisible());
     QCOMPARE(BoxText(FindControl(*rifleWindow, "calibro")), QStringLiteral("9,07"));
 }
@@ -622,24 +588,24 @@ void PenetrationWindowTest::windowButtons_data()
 void PenetrationWindowTest::windowButtons()
 {
     QFETCH(QString, kind);
-    m_windows->open(QStringLiteral("Indice"));
+    m_bed->windows.open(QStringLiteral("Indice"));
     openWindow(kind);
     if (!rifle()) {
         SetBoxText(control("pene"), QStringLiteral("0,5"));
         QCOMPARE(text("pene"), QStringLiteral("0,500"));
     }
     click("Command9");
-    QCOMPARE(m_printer->images.size(), std::size_t{1});
+    QCOMPARE(m_bed->printer.images.size(), std::size_t{1});
     click("Command13");
-    QVERIFY(m_windows->find(QStringLiteral("barra")));
-    QVERIFY(!m_windows->find(QStringLiteral("Indice")));
+    QVERIFY(m_bed->windows.find(QStringLiteral("barra")));
+    QVERIFY(!m_bed->windows.find(QStringLiteral("Indice")));
     QCOMPARE(control("Image2")->toolTip(), QStringLiteral("Cliccare per informazioni"));
     click("Image2");
     click("Image2");
-    QCOMPARE(m_opened, (QStringList{"barra", "aiutopenetraz"}));
+    QCOMPARE(m_bed->opened, (QStringList{"barra", "aiutopenetraz"}));
     typeCase();
     click("Command3");
-    QVERIFY(!m_windows->find(kind));
+    QVERIFY(!m_bed->windows.find(kind));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     openWindow(kind);
     QCOMPARE(text("calibro"), QString());
@@ -693,7 +659,7 @@ void PenetrationWindowTest::optionsAfterCalcola()
     QCOMPARE(QSet<QString>(materials.begin(), materials.end()).size(), 9);
     QCOMPARE(text("peneos"), bone);
     QCOMPARE(text("penevar"), steel);
-    QVERIFY(m_messages->shown.empty());
+    QVERIFY(m_bed->messages.shown.empty());
     // "Calcola" keeps the selections and uses their coefficients; the wood values are jacketed.
     click("Option2");
     click("Command1");
@@ -719,7 +685,7 @@ void PenetrationWindowTest::refusedBodyTypeKeepsCostWithTheButton()
 {
     openWindow(QStringLiteral("penetrazione"));
     click("Option4");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Manca Numero] Bisogna indicare il diametro del calibro (exclamation)"});
     QVERIFY(FindControl<QRadioButton>(*m_window, "Option4")->isChecked());
     QCOMPARE(text("cost"), QStringLiteral("0,3"));
@@ -741,14 +707,14 @@ void PenetrationWindowTest::residualFrames()
     openWindow(kind);
     type("speslegno", QStringLiteral("5"));
     click("Command7");
-    QCOMPARE(m_messages->lines(),
+    QCOMPARE(m_bed->messages.lines(),
              QStringList{"[Manca Numero] Bisogna prima eseguire i calcoli (exclamation)"});
     typeCase();
     click("Command1");
     // A board thicker than the muzzle penetration is refused and leaves the boxes.
     type("speslegno", QStringLiteral("500"));
     click("Command7");
-    QCOMPARE(m_messages->lines().last(),
+    QCOMPARE(m_bed->messages.lines().last(),
              QStringLiteral("[Attenzione] Valore eccessivo  (exclamation)"));
     QCOMPARE(text("velorel"), QString());
     type("speslegno", QStringLiteral("10"));
@@ -765,7 +731,7 @@ void PenetrationWindowTest::residualFrames()
     peso->selectAll();
     QTest::keyClick(peso, Qt::Key_Backspace);
     click("Command8");
-    QCOMPARE(m_messages->lines().last(),
+    QCOMPARE(m_bed->messages.lines().last(),
              QStringLiteral("[Manca Numero] Bisogna indicare il peso (exclamation)"));
     QCOMPARE(text("eneferes"), before);
 }

@@ -1,6 +1,5 @@
 #include "terminal/arresto_calculation.h"
-
-#include "core/numbers.h"
+#include "support/shown_effects.h"
 
 #include <QTest>
 
@@ -13,23 +12,12 @@ namespace {
 // Each effect as the window shows it: a text through its box's mask, a message as Describe has it.
 QStringList Shown(const Effects& effects)
 {
-    const std::map<std::string, std::string_view> masks = {
+    const BoxMasks masks = {
         {"Palla", PallaMask}, {"pesograni", PesograniMask}, {"rsp", ResultMask},
         {"stp", ResultMask},  {"tko", ResultMask},           {"cav", ResultMask},
         {"en", ResultMask},
     };
-    QStringList out;
-    for (const Effect& effect : effects) {
-        if (const auto* set = std::get_if<SetText>(&effect)) {
-            const auto mask = masks.find(set->control);
-            const std::string text =
-                mask == masks.end() ? set->text : FormatWithMask(set->text, mask->second);
-            out << QString::fromStdString(set->control + " = " + text);
-        } else {
-            out << QString::fromStdString(Describe(effect));
-        }
-    }
-    return out;
+    return ShownEffects(effects, masks);
 }
 
 StoppingEntries Entries(const QStringList& texts, UnitSystem units)

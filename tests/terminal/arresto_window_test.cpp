@@ -1,12 +1,9 @@
-#include "app/app_context.h"
-#include "app/fonts.h"
-#include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "database/cartridge_transfer.h"
 #include "terminal/windows/arresto_window.h"
 #include "support/read_only_folder.h"
-#include "support/recording_services.h"
 #include "support/window_driver.h"
+#include "support/window_test_bed.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,13 +19,6 @@
 #include <memory>
 
 namespace {
-
-QWidget* MakeStandIn()
-{
-    auto* window = new QWidget;
-    window->resize(100, 100);
-    return window;
-}
 
 // Messages and window openings in the order they happen, to see that a list opens only after
 // its prompt was answered.
@@ -62,7 +52,6 @@ class ArrestoWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void startUp();
@@ -93,17 +82,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_previousFolder;
     QStringList m_events;
-    SequenceMessages* m_messages = nullptr;
-    RecordingPrinter* m_printer = nullptr;
-    WindowRegistry* m_windows = nullptr;
-    AppContext* m_context = nullptr;
+    std::unique_ptr<SequenceMessages> m_messages;
+    std::unique_ptr<WindowTestBed> m_bed;
     QWidget* m_window = nullptr;
 };
-
-void ArrestoWindowTest::initTestCase()
-{
-    RegisterFontSubstitutions();
-}
 
 void ArrestoWindowTest::init()
 {
@@ -111,31 +93,22 @@ void ArrestoWindowTest::init()
     m_previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_folder->path()));
     m_events.clear();
-    m_messages = new SequenceMessages(m_events);
-    m_printer = new RecordingPrinter;
-    m_windows = new WindowRegistry([] {});
-    m_context = new AppContext{*m_windows, *m_messages, *m_printer};
-    std::vector<WindowSpec> catalogue = {
-        {"arresto", Placement::at(3150, 1725), [this] { return new ArrestoWindow(*m_context); }},
-    };
-    for (const char* kind : {"trova", "trovapist", "aiutoarresto", "barra", "Indice"})
-        catalogue.push_back({kind, Placement::centred(), [] { return MakeStandIn(); }});
-    m_windows->setCatalogue(catalogue);
-    connect(m_windows, &WindowRegistry::windowCreated, this,
-            [this](const QString& kind) { m_events << "open " + kind; });
-    m_window = m_windows->open("arresto");
+    m_messages = std::make_unique<SequenceMessages>(m_events);
+    m_bed = std::make_unique<WindowTestBed>(m_messages.get());
+    m_bed->add("arresto", Placement::at(3150, 1725),
+               [](AppContext& context) { return new ArrestoWindow(context); });
+    m_bed->addStandIns({"trova", "trovapist", "aiutoarresto", "barra", "Indice"});
+    QObject::connect(&m_bed->windows, &WindowRegistry::windowCreated, this,
+                     [this](const QString& kind) { m_events << "open " + kind; });
+    m_window = m_bed->open("arresto");
     QVERIFY(m_window);
     m_events.clear();
 }
 
 void ArrestoWindowTest::cleanup()
 {
-    m_windows->endProgram();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_windows;
-    delete m_context;
-    delete m_printer;
-    delete m_messages;
+    m_bed.reset();
+    m_messages.reset();
     m_window = nullptr;
     QDir::setCurrent(m_previousFolder);
     m_folder.reset();
@@ -239,7 +212,7 @@ void ArrestoWindowTest::wholeCase()
     QVERIFY(shown("Label21") && shown("Image3"));
 
     click("Command5");  // "Stampa dati"
-    QStringList printed = m_printer->lastDocument();
+    QStringList printed = m_bed->printer.lastDocument();
     QCOMPARE(int(printed.size()), 44);
     QCOMPARE(printed[17], QString(11, ' ') + "Calibro in pollici :  0,354");
     QCOMPARE(printed[21], QString(11, ' ') + "Peso palla grani :  125");
@@ -270,7 +243,7 @@ void ArrestoWindowTest::wholeCase()
     QCOMPARE(text("Label21"), AngloNotice);
     QCOMPARE(file("Stopping Power.txt"), decimalFile);
     click("Command5");
-    printed = m_printer->lastDocument();
+    printed = m_bed->printer.lastDocument();
     QCOMPARE(int(printed.size()), 40);
     QCOMPARE(printed[11], QString(11, ' ') + "Marca cartuccia:  Fiocchi");
     QCOMPARE(printed[19], QString(11, ' ') + "Velocità in fb/s :  1150");
@@ -467,14 +440,14 @@ void ArrestoWindowTest::transfers()
     QCOMPARE(text("rsp"), "39,48");
 
     // Into a closed window: created unseen, it shows the cartridge when opened.
-    m_windows->close("arresto");
-    QWidget* unseen = m_windows->get("arresto");
+    m_bed->windows.close("arresto");
+    QWidget* unseen = m_bed->windows.get("arresto");
     const CartridgeRecord rifle{".357 Magnum", "Norma", "SP", "0,357", "158", "1235", "1104",
                                 "1015", "959"};
     ApplyEffects(*unseen, database::CartridgeWrites("arresto", rifle,
                                                     database::CartridgeList::Rifle),
                  *m_messages);
-    m_window = m_windows->open("arresto");
+    m_window = m_bed->windows.open("arresto");
     QCOMPARE(m_window, unseen);
     QCOMPARE(text("calib"), "9,0678");
     QCOMPARE(text("indic"), Prompt);
@@ -514,29 +487,29 @@ void ArrestoWindowTest::saveIntoReadOnlyFolder()
 void ArrestoWindowTest::printWithoutPrinter()
 {
     typeAndCompute({"9", "8,1", "350"}, "Option4");
-    m_printer->available = false;
+    m_bed->printer.available = false;
     click("Command5");
     QCOMPARE(m_messages->lines(),
              QStringList{"[Stampa] Impossibile stampare: nessuna stampante predefinita è "
                          "installata. (exclamation)"});
     click("Command4");  // "Stampa schermata"
     QCOMPARE(int(m_messages->lines().size()), 2);
-    m_printer->available = true;
+    m_bed->printer.available = true;
     click("Command4");
-    QCOMPARE(m_printer->images.size(), std::size_t(1));
+    QCOMPARE(m_bed->printer.images.size(), std::size_t(1));
 }
 
 void ArrestoWindowTest::otherButtons()
 {
-    m_windows->open("Indice");
+    m_bed->windows.open("Indice");
     click("Command8");  // "Apri barra": the bar, and the main menu goes
-    QVERIFY(m_windows->find("barra"));
-    QVERIFY(!m_windows->find("Indice"));
+    QVERIFY(m_bed->windows.find("barra"));
+    QVERIFY(!m_bed->windows.find("Indice"));
     click("Image2");
-    QVERIFY(m_windows->find("aiutoarresto"));
-    QVERIFY(m_windows->find("arresto"));
+    QVERIFY(m_bed->windows.find("aiutoarresto"));
+    QVERIFY(m_bed->windows.find("arresto"));
     click("Command1");  // "Esci"
-    QVERIFY(!m_windows->find("arresto"));
+    QVERIFY(!m_bed->windows.find("arresto"));
 }
 
 QTEST_MAIN(ArrestoWindowTest)

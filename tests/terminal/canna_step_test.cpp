@@ -1,9 +1,7 @@
 #include "terminal/canna_step.h"
-#include "core/numbers.h"
+#include "support/shown_effects.h"
 
 #include <QTest>
-
-#include <map>
 
 using namespace terminal;
 
@@ -14,23 +12,12 @@ namespace {
 // Each effect as the window shows it: a result through its box's mask.
 QStringList Shown(const Effects& effects)
 {
-    const std::map<std::string, std::string_view> masks = {
+    const BoxMasks masks = {
         {"enenota", CannaEnergyMask}, {"enenuova", CannaEnergyMask},
         {"difene", CannaChangeMask},  {"difvelo", CannaChangeMask},
         {"vn", CannaVelocityMask},
     };
-    QStringList out;
-    for (const Effect& effect : effects) {
-        if (const auto* set = std::get_if<SetText>(&effect)) {
-            const auto mask = masks.find(set->control);
-            const std::string text =
-                mask == masks.end() ? set->text : FormatWithMask(set->text, mask->second);
-            out << QString::fromStdString(set->control + " = " + text);
-        } else {
-            out << QString::fromStdString(Describe(effect));
-        }
-    }
-    return out;
+    return ShownEffects(effects, masks);
 }
 
 CannaEntries Entries(const QStringList& texts)

@@ -40,7 +40,6 @@ private slots:
 
 private:
     void transfer(QWidget& window);
-    [[nodiscard]] QStringList texts(std::initializer_list<const char*> names) const;
     [[nodiscard]] QStringList results() const;
     void typeCase(const QStringList& entries);
     void showCartridge();
@@ -58,17 +57,9 @@ void CannaWindowTest::cleanup()
     m_f.reset();
 }
 
-QStringList CannaWindowTest::texts(std::initializer_list<const char*> names) const
-{
-    QStringList out;
-    for (const char* name : names)
-        out << m_f->text(name);
-    return out;
-}
-
 QStringList CannaWindowTest::results() const
 {
-    return texts({"vv", "enenota", "vn", "enenuova", "difene", "difvelo"});
+    return m_f->texts({"vv", "enenota", "vn", "enenuova", "difene", "difvelo"});
 }
 
 void CannaWindowTest::typeCase(const QStringList& entries)
@@ -174,7 +165,7 @@ void CannaWindowTest::checksChangeNothing()
     QCOMPARE(m_f->messages.lines(), QStringList{"[Manca Numero] Bisogna indicare la velocità "
                                                 "iniziale. (exclamation)"});
     QCOMPARE(results(), before);
-    QCOMPARE(texts({"ca", "m", "vf", "mc", "pc"}),
+    QCOMPARE(m_f->texts({"ca", "m", "vf", "mc", "pc"}),
              (QStringList{"7,62", "9,7", "0,0", "600", "500"}));
 }
 
@@ -184,7 +175,7 @@ void CannaWindowTest::longestBarrel()
     QCOMPARE(m_f->messages.lines(),
              QStringList{"[Attenzione valore eccessivo per un calcolo realistico] " +
                          QString(12, ' ') + "Lunghezza canna eccessiva. (exclamation)"});
-    QCOMPARE(texts({"ca", "m", "vf", "mc", "pc"}),
+    QCOMPARE(m_f->texts({"ca", "m", "vf", "mc", "pc"}),
              (QStringList{"7,62", "9,7", "820", "600", ""}));
     QCOMPARE(m_f->text("vn"), QString());
     m_f->messages.shown.clear();
@@ -215,11 +206,11 @@ void CannaWindowTest::clicks()
     typeCase({"7,62", "9,7", "820", "600", "500"});
     const QStringList before = results();
     m_f->click(qPrintable(box));
-    QCOMPARE(texts({"ca", "m", "vf", "mc", "pc"}), kept);
+    QCOMPARE(m_f->texts({"ca", "m", "vf", "mc", "pc"}), kept);
     QCOMPARE(results(), resultsStay ? before : QStringList(6, QString()));
     // The cartridge of a transfer stays shown.
     QVERIFY(FindControl(*m_f->window, "Label23")->isVisible());
-    QCOMPARE(texts({"Label24", "Label25", "Label26"}),
+    QCOMPARE(m_f->texts({"Label24", "Label25", "Label26"}),
              (QStringList{".308 Win.", "Esempio", "Spitzer"}));
 }
 
@@ -244,7 +235,7 @@ void CannaWindowTest::clearAndSwitch()
     for (const char* name : Results)
         QVERIFY2(m_f->text(name).isEmpty(), name);
     QVERIFY(!FindControl(*m_f->window, "Label23")->isVisible());
-    QCOMPARE(texts({"Label24", "Label25", "Label26"}), QStringList(3, QString()));
+    QCOMPARE(m_f->texts({"Label24", "Label25", "Label26"}), QStringList(3, QString()));
     QCOMPARE(m_f->text("po"), "1");
     // "Cancella" keeps the system in use.
     QCOMPARE(FindControl<QRadioButton>(*m_f->window, "Option2")->isChecked(),
@@ -270,7 +261,7 @@ void CannaWindowTest::rifleTransferIntoClosedWindow()
     m_f->window = m_f->windows.open("canna");
     QCOMPARE(m_f->window, unseen);
     QVERIFY(FindControl(*m_f->window, "Label23")->isVisible());
-    QCOMPARE(texts({"ca", "m", "vf", "Label24", "Label25", "Label26"}),
+    QCOMPARE(m_f->texts({"ca", "m", "vf", "Label24", "Label25", "Label26"}),
              (QStringList{"7,8232", "9,7197", "853,44", ".308 Win.", "Esempio", "Spitzer"}));
     m_f->type("mc", "600");
     m_f->type("pc", "500");
@@ -293,7 +284,7 @@ void CannaWindowTest::transferInAngloSaxonMode()
     // Metric texts arrive whatever the system; the option, the captions, the barrel lengths and
     // the results stay.
     QVERIFY(FindControl<QRadioButton>(*m_f->window, "Option2")->isChecked());
-    QCOMPARE(texts({"ca", "m", "vf", "mc", "pc", "Label2", "Label4"}),
+    QCOMPARE(m_f->texts({"ca", "m", "vf", "mc", "pc", "Label2", "Label4"}),
              (QStringList{"7,8232", "9,7197", "853,44", "24", "20", "inch", "grani"}));
     QCOMPARE(m_f->text("vn"), "2675,24");
 }

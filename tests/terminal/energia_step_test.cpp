@@ -1,5 +1,5 @@
 #include "terminal/energia_step.h"
-#include "core/numbers.h"
+#include "support/shown_effects.h"
 
 #include <QTest>
 
@@ -12,15 +12,7 @@ namespace {
 // Each effect as the window shows it: the three results through their mask.
 QStringList Shown(const Effects& effects)
 {
-    QStringList out;
-    for (const Effect& effect : effects) {
-        if (const auto* set = std::get_if<SetText>(&effect))
-            out << QString::fromStdString(set->control + " = " +
-                                          FormatWithMask(set->text, EnergiaMask));
-        else
-            out << QString::fromStdString(Describe(effect));
-    }
-    return out;
+    return ShownEffects(effects, [](const std::string&) { return EnergiaMask; });
 }
 
 QStringList Results(const char* kgm, const char* joules, const char* ftLb)

@@ -1,5 +1,5 @@
 #include "terminal/velopeso_step.h"
-#include "core/numbers.h"
+#include "support/shown_effects.h"
 
 #include <QTest>
 
@@ -12,17 +12,9 @@ namespace {
 // Each effect as the window shows it: the results and the m/s echo through their mask.
 QStringList Shown(const Effects& effects)
 {
-    QStringList out;
-    for (const Effect& effect : effects) {
-        if (const auto* set = std::get_if<SetText>(&effect)) {
-            const std::string text =
-                set->control == "label14" ? set->text : FormatWithMask(set->text, VelopesoMask);
-            out << QString::fromStdString(set->control + " = " + text);
-        } else {
-            out << QString::fromStdString(Describe(effect));
-        }
-    }
-    return out;
+    return ShownEffects(effects, [](const std::string& control) {
+        return control == "label14" ? std::string_view() : VelopesoMask;
+    });
 }
 
 QStringList Velocity(const QString& peso, const QString& ene, UnitSystem system)

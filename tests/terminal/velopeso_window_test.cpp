@@ -31,7 +31,6 @@ private slots:
     void otherButtons();
 
 private:
-    [[nodiscard]] QStringList texts(std::initializer_list<const char*> names) const;
     void typeAngloCase();
     std::unique_ptr<TerminalFixture> m_f;
 };
@@ -45,14 +44,6 @@ void VelopesoWindowTest::init()
 void VelopesoWindowTest::cleanup()
 {
     m_f.reset();
-}
-
-QStringList VelopesoWindowTest::texts(std::initializer_list<const char*> names) const
-{
-    QStringList out;
-    for (const char* name : names)
-        out << m_f->text(name);
-    return out;
 }
 
 void VelopesoWindowTest::typeAngloCase()
@@ -124,7 +115,7 @@ void VelopesoWindowTest::wholeCase()
     m_f->type("ene2", entries[3]);
     m_f->click("Command2");
     QCOMPARE(m_f->messages.lines(), QStringList());
-    QCOMPARE(texts({"velo", "Label15", "label14", "peso2"}), results);
+    QCOMPARE(m_f->texts({"velo", "Label15", "label14", "peso2"}), results);
 }
 
 void VelopesoWindowTest::failedCheckKeepsTheResult()
@@ -135,7 +126,7 @@ void VelopesoWindowTest::failedCheckKeepsTheResult()
     m_f->click("Command2");
     QCOMPARE(m_f->messages.lines(),
              QStringList{"[Manca Numero] Bisogna indicare la velocità. (exclamation)"});
-    QCOMPARE(texts({"velo", "Label15"}), (QStringList{"2.800,15", "853,49"}));
+    QCOMPARE(m_f->texts({"velo", "Label15"}), (QStringList{"2.800,15", "853,49"}));
     m_f->messages.shown.clear();
     m_f->type("velo2", "0");
     m_f->type("ene2", "2611");
@@ -158,7 +149,7 @@ void VelopesoWindowTest::switches()
     // A click on the system in use changes nothing.
     typeAngloCase();
     m_f->click("Option2");
-    QCOMPARE(texts({"peso", "velo", "Label15", "peso2"}),
+    QCOMPARE(m_f->texts({"peso", "velo", "Label15", "peso2"}),
              (QStringList{"150", "2.800,15", "853,49", "150,01"}));
 }
 
@@ -167,17 +158,17 @@ void VelopesoWindowTest::clicks()
     typeAngloCase();
     // The energy keeps the weight and the m/s echo; the weight empties the whole frame.
     m_f->click("ene");
-    QCOMPARE(texts({"peso", "ene", "velo", "Label15", "label14", "peso2"}),
+    QCOMPARE(m_f->texts({"peso", "ene", "velo", "Label15", "label14", "peso2"}),
              (QStringList{"150", "", "", "853,49", "m/s", "150,01"}));
     m_f->click("peso");
-    QCOMPARE(texts({"peso", "ene", "velo", "Label15", "label14", "peso2"}),
+    QCOMPARE(m_f->texts({"peso", "ene", "velo", "Label15", "label14", "peso2"}),
              (QStringList{"", "", "", "", "", "150,01"}));
     m_f->click("ene2");
-    QCOMPARE(texts({"velo2", "ene2", "peso2"}), (QStringList{"2800", "", ""}));
+    QCOMPARE(m_f->texts({"velo2", "ene2", "peso2"}), (QStringList{"2800", "", ""}));
     m_f->type("ene2", "2611");
     m_f->click("Command2");
     m_f->click("velo2");
-    QCOMPARE(texts({"velo2", "ene2", "peso2"}), (QStringList{"", "", ""}));
+    QCOMPARE(m_f->texts({"velo2", "ene2", "peso2"}), (QStringList{"", "", ""}));
     // A click into a result changes nothing.
     m_f->type("velo2", "2800");
     m_f->type("ene2", "2611");

@@ -1,8 +1,8 @@
 #include "app/window_catalogue.h"
 
 #include "app/app_context.h"
-#include "app/services/messages.h"
 #include "app/services/open_file_dialog.h"
+#include "app/services/silent_services.h"
 #include "database/maintenance_state.h"
 #include "database/services/maintenance_connection.h"
 #include "database/windows/frm_rec32_dialog.h"
@@ -29,12 +29,6 @@ void AddMaintenanceWindows(Catalogue& catalogue, AppContext& context)
 }
 
 namespace {
-
-class SilentMessages final : public MessageService
-{
-public:
-    Answer show(const Message&, Buttons) override { return Answer::No; }
-};
 
 QString Save(QDialog& dialog, const QString& folder)
 {
