@@ -93,6 +93,7 @@ private slots:
     void pairsFitTheFields();
     void nameBoxesShowTheirNameSelected();
     void listLayoutFollowsTheWindow();
+    void enterPressesTheFocusedButton();
     void helpIcon();
 
 private:
@@ -553,6 +554,30 @@ void MaintenanceWindowsTest::listLayoutFollowsTheWindow()
                  QRect(1200 - (4 - i) * 75, 400 - 23, 75, 23));
     list.resize(200, 10);
     QCOMPARE(FindControl(list, "lstRecords")->height(), 0);
+}
+
+// Enter presses "Esci" from the list; a button that has the focus takes Enter itself, as
+// "Elimina" does here: it asks, and the list stays open.
+void MaintenanceWindowsTest::enterPressesTheFocusedButton()
+{
+    database::MaintenanceConnection connection;
+    QString reason;
+    QVERIFY(connection.open(file(), reason));
+    m_state->selectedTable = "Cartucce";
+    FrmRec32Dialog list(connection, *m_state, m_bed->messages);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    m_bed->messages.answers = {Answer::No};
+    QWidget* remove = FindControl(list, "cmdButton_2");
+    remove->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(remove, Qt::Key_Return);
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t{1});
+    QVERIFY(list.isVisible());
+    QWidget* records = FindControl(list, "lstRecords");
+    records->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(records, Qt::Key_Return);
+    QVERIFY(!list.isVisible());
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t{1});
 }
 
 void MaintenanceWindowsTest::helpIcon()
