@@ -3,6 +3,7 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/window_catalogue.h"
+#include "core/twips.h"
 #include "database/cartridge_transfer.h"
 #include "database/windows/transfer_writer.h"
 #include "penetration/windows/penetration_window.h"
@@ -98,6 +99,8 @@ private slots:
     void residualFrames_data();
     void residualFrames();
     void residualClears();
+    void placesWithinFrames_data();
+    void placesWithinFrames();
 
 private:
     void openWindow(const QString& kind);
@@ -790,6 +793,45 @@ void PenetrationWindowTest::residualClears()
     QCOMPARE(text("spesferro"), QString());
     // The main results are not touched by either frame.
     QCOMPARE(text("pene"), QStringLiteral("125,808"));
+}
+
+void PenetrationWindowTest::placesWithinFrames_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("twips");  // left, top within its frame
+    for (const char* kind : {"penetrazione", "pistola"}) {
+        const auto row = [&](const char* control, int left, int top) {
+            QTest::addRow("%s %s", kind, control)
+                << QString::fromUtf8(kind) << QString::fromUtf8(control) << QPoint(left, top);
+        };
+        // The distance captions stand in their own rows, a little below their boxes.
+        row("Label20", 6720, 840);
+        row("Label23", 9960, 840);
+        row("Label28", 1080, 1200);
+        row("Label31", 4320, 1200);
+        row("Label40", 6720, 1200);
+        row("Label36", 1080, 1200);
+        row("Label39", 4320, 1200);
+        row("Label53", 1080, 1800);
+        row("Label56", 4320, 1800);
+        row("Label24", 840, 960);
+        row("Label50", 4080, 960);
+        row("Label25", 240, 480);
+        row("la", 1080, 2160);
+        row("pene", 6720, 480);
+        row("velorel", 1080, 840);
+    }
+}
+
+void PenetrationWindowTest::placesWithinFrames()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    QFETCH(QPoint, twips);
+    openWindow(kind);
+    QCOMPARE(this->control(control.toUtf8().constData())->pos(),
+             QPoint(tw(twips.x()), tw(twips.y())));
 }
 
 QTEST_MAIN(PenetrationWindowTest)
