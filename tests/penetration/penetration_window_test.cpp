@@ -101,6 +101,8 @@ private slots:
     void residualClears();
     void placesWithinFrames_data();
     void placesWithinFrames();
+    void fonts_data();
+    void fonts();
 
 private:
     void openWindow(const QString& kind);
@@ -832,6 +834,31 @@ void PenetrationWindowTest::placesWithinFrames()
     openWindow(kind);
     QCOMPARE(this->control(control.toUtf8().constData())->pos(),
              QPoint(tw(twips.x()), tw(twips.y())));
+}
+
+void PenetrationWindowTest::fonts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    for (const char* kind : {"penetrazione", "pistola"}) {
+        QTest::addRow("%s title", kind) << kind << "Label4" << "MS Sans Serif" << 9.75;
+        QTest::addRow("%s remark", kind) << kind << "Label68" << "Arial" << 8.25;
+        QTest::addRow("%s heading", kind) << kind << "Label72" << "MS Sans Serif" << 8.25;
+    }
+}
+
+void PenetrationWindowTest::fonts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    openWindow(kind);
+    const QFont font = this->control(control.toUtf8().constData())->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSizeF(), points);
 }
 
 QTEST_MAIN(PenetrationWindowTest)
