@@ -22,7 +22,7 @@ inline constexpr double KgmPerFtLb = 0.138255164;
 // Kinetic energy in joules of a mass in grams at a velocity in m/s.
 [[nodiscard]] constexpr double KineticEnergy(double massGrams, double velocity)
 {
-    return massGrams * velocity * velocity / 2000.0;
+    return massGrams * (velocity * velocity) / 2000.0;  // m x v², the square first
 }
 
 // The energy in kilogram-metres that every calculator outside the trajectory tables shows.

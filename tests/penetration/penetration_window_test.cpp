@@ -1,4 +1,6 @@
 #include "app/widgets/box_text.h"
+#include "app/window_catalogue.h"
+#include "core/twips.h"
 #include "database/cartridge_transfer.h"
 #include "database/windows/transfer_writer.h"
 #include "penetration/windows/penetration_window.h"
@@ -87,6 +89,10 @@ private slots:
     void residualFrames_data();
     void residualFrames();
     void residualClears();
+    void placesWithinFrames_data();
+    void placesWithinFrames();
+    void fonts_data();
+    void fonts();
 
 private:
     void openWindow(const QString& kind);
@@ -756,6 +762,70 @@ void PenetrationWindowTest::residualClears()
     QCOMPARE(text("spesferro"), QString());
     // The main results are not touched by either frame.
     QCOMPARE(text("pene"), QStringLiteral("125,808"));
+}
+
+void PenetrationWindowTest::placesWithinFrames_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("twips");  // left, top within its frame
+    for (const char* kind : {"penetrazione", "pistola"}) {
+        const auto row = [&](const char* control, int left, int top) {
+            QTest::addRow("%s %s", kind, control)
+                << QString::fromUtf8(kind) << QString::fromUtf8(control) << QPoint(left, top);
+        };
+        // The distance captions stand in their own rows, a little below their boxes.
+        row("Label20", 6720, 840);
+        row("Label23", 9960, 840);
+        row("Label28", 1080, 1200);
+        row("Label31", 4320, 1200);
+        row("Label40", 6720, 1200);
+        row("Label36", 1080, 1200);
+        row("Label39", 4320, 1200);
+        row("Label53", 1080, 1800);
+        row("Label56", 4320, 1800);
+        row("Label24", 840, 960);
+        row("Label50", 4080, 960);
+        row("Label25", 240, 480);
+        row("la", 1080, 2160);
+        row("pene", 6720, 480);
+        row("velorel", 1080, 840);
+    }
+}
+
+void PenetrationWindowTest::placesWithinFrames()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    QFETCH(QPoint, twips);
+    openWindow(kind);
+    QCOMPARE(this->control(control.toUtf8().constData())->pos(),
+             QPoint(tw(twips.x()), tw(twips.y())));
+}
+
+void PenetrationWindowTest::fonts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    for (const char* kind : {"penetrazione", "pistola"}) {
+        QTest::addRow("%s title", kind) << kind << "Label4" << "MS Sans Serif" << 9.75;
+        QTest::addRow("%s remark", kind) << kind << "Label68" << "Arial" << 8.25;
+        QTest::addRow("%s heading", kind) << kind << "Label72" << "MS Sans Serif" << 8.25;
+    }
+}
+
+void PenetrationWindowTest::fonts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    openWindow(kind);
+    const QFont font = this->control(control.toUtf8().constData())->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSizeF(), points);
 }
 
 QTEST_MAIN(PenetrationWindowTest)
