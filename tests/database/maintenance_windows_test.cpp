@@ -91,7 +91,9 @@ private slots:
     void refusedAddAndEdit();
     void editWritesChangedBoxesOnly();
     void pairsFitTheFields();
+    void nameBoxesShowTheirNameSelected();
     void listLayoutFollowsTheWindow();
+    void enterPressesTheFocusedButton();
     void helpIcon();
 
 private:
@@ -511,6 +513,30 @@ void MaintenanceWindowsTest::pairsFitTheFields()
     QCOMPARE(Rows(file(), QStringLiteral("SELECT count(*) FROM Ricarica")), QStringList{"0"});
 }
 
+// The window opens on the first name box with its whole name selected, and each name box
+// reached with Tab shows its name selected; the others show no highlight meanwhile.
+void MaintenanceWindowsTest::nameBoxesShowTheirNameSelected()
+{
+    database::MaintenanceConnection connection;
+    QString reason;
+    QVERIFY(connection.open(file(), reason));
+    m_state->selectedTable = "Cartucce";
+    m_state->recordCriterion.rowId = 2;
+    for (const auto kind : {FrmRecordDialog::Kind::Add, FrmRecordDialog::Kind::Edit}) {
+        FrmRecordDialog dialog(kind, connection, *m_state, m_bed->messages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* first = FindControl<QLineEdit>(dialog, "txtFieldName_0");
+        QCOMPARE(dialog.focusWidget(), first);
+        QCOMPARE(first->selectedText(), "ID");
+        QCOMPARE(FindControl<QLineEdit>(dialog, "txtFieldName_1")->selectedText(), "");
+        QTest::keyClick(first, Qt::Key_Tab);
+        QTest::keyClick(FindControl(dialog, "txtFieldValue_0"), Qt::Key_Tab);
+        QCOMPARE(FindControl<QLineEdit>(dialog, "txtFieldName_1")->selectedText(), "Calibro");
+        dialog.reject();
+    }
+}
+
 // The list fills the window above the buttons; the buttons keep to the bottom right corner.
 void MaintenanceWindowsTest::listLayoutFollowsTheWindow()
 {
@@ -528,6 +554,30 @@ void MaintenanceWindowsTest::listLayoutFollowsTheWindow()
                  QRect(1200 - (4 - i) * 75, 400 - 23, 75, 23));
     list.resize(200, 10);
     QCOMPARE(FindControl(list, "lstRecords")->height(), 0);
+}
+
+// Enter presses "Esci" from the list; a button that has the focus takes Enter itself, as
+// "Elimina" does here: it asks, and the list stays open.
+void MaintenanceWindowsTest::enterPressesTheFocusedButton()
+{
+    database::MaintenanceConnection connection;
+    QString reason;
+    QVERIFY(connection.open(file(), reason));
+    m_state->selectedTable = "Cartucce";
+    FrmRec32Dialog list(connection, *m_state, m_bed->messages);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    m_bed->messages.answers = {Answer::No};
+    QWidget* remove = FindControl(list, "cmdButton_2");
+    remove->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(remove, Qt::Key_Return);
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t{1});
+    QVERIFY(list.isVisible());
+    QWidget* records = FindControl(list, "lstRecords");
+    records->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(records, Qt::Key_Return);
+    QVERIFY(!list.isVisible());
+    QCOMPARE(m_bed->messages.shown.size(), std::size_t{1});
 }
 
 void MaintenanceWindowsTest::helpIcon()

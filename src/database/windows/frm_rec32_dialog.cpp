@@ -33,9 +33,6 @@ FrmRec32Dialog::FrmRec32Dialog(database::MaintenanceConnection& connection,
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     m_ui->lstRecords->header()->setDefaultSectionSize(tw(1440));
     m_ui->lstRecords->header()->setStretchLastSection(false);
-    // Enter presses "Esci" wherever the focus is.
-    for (int index = 0; index < 3; ++index)
-        button(index)->setAutoDefault(false);
     connect(m_ui->cmdButton_0, &QPushButton::clicked, this, &FrmRec32Dialog::onCmdButton0Clicked);
     connect(m_ui->cmdButton_1, &QPushButton::clicked, this, &FrmRec32Dialog::onCmdButton1Clicked);
     connect(m_ui->cmdButton_2, &QPushButton::clicked, this, &FrmRec32Dialog::onCmdButton2Clicked);

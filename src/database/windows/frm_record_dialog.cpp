@@ -89,6 +89,9 @@ void FrmRecordDialog::buildPairs(const std::vector<std::string>& names,
         m_values[i]->setText(value);
         m_startTexts.push_back(value);
     }
+    // The first name box has the focus at opening, and no Tab selects its name for it.
+    if (!names.empty())
+        m_names.front()->selectAll();
     const int height = tw(database::RecordFormHeightTwips(int(names.size())));
     setFixedSize(width(), height);
     m_action->move(m_action->x(), height - m_action->height());
