@@ -202,8 +202,7 @@ std::optional<std::string> Converted(const std::string& text, double factor)
     return NumberToText(*value * factor);
 }
 
-void AddWrite(Effects& out, const Row& row, const Write& write, const CartridgeRecord& record,
-              UnreadableFigure unreadable)
+void AddWrite(Effects& out, const Row& row, const Write& write, const CartridgeRecord& record)
 {
     const std::string control(row.control);
     switch (write.kind) {
@@ -213,10 +212,8 @@ void AddWrite(Effects& out, const Row& row, const Write& write, const CartridgeR
         out.push_back(SetText{control, TextOf(record, write.field)});
         return;
     case Write::Kind::Convert:
-        if (const auto text = Converted(TextOf(record, write.field), write.factor))
-            out.push_back(SetText{control, *text});
-        else if (unreadable == UnreadableFigure::WriteEmpty)
-            out.push_back(SetText{control, ""});
+        out.push_back(SetText{control,
+                              Converted(TextOf(record, write.field), write.factor).value_or("")});
         return;
     case Write::Kind::Text:
         out.push_back(SetText{control, std::string(write.text)});
@@ -227,14 +224,12 @@ void AddWrite(Effects& out, const Row& row, const Write& write, const CartridgeR
     }
 }
 
-Effects WritesOf(Target target, const CartridgeRecord& record, CartridgeList list,
-                 UnreadableFigure unreadable)
+Effects WritesOf(Target target, const CartridgeRecord& record, CartridgeList list)
 {
     Effects out;
     for (const Row& row : Rows) {
         if (row.target == target)
-            AddWrite(out, row, list == CartridgeList::Rifle ? row.rifle : row.pistol, record,
-                     unreadable);
+            AddWrite(out, row, list == CartridgeList::Rifle ? row.rifle : row.pistol, record);
     }
     return out;
 }
@@ -269,7 +264,7 @@ std::vector<TargetWrites> CartridgeTransfer(const CartridgeRecord& record, Cartr
     std::vector<TargetWrites> out;
     const auto write = [&](Target target) {
         out.push_back({std::string(KindOf(target, list)),
-                       WritesOf(target, record, list, UnreadableFigure::WriteEmpty)});
+                       WritesOf(target, record, list)});
     };
     if (list == CartridgeList::Rifle) {
         for (const Target target : RifleTargets)
@@ -282,11 +277,11 @@ std::vector<TargetWrites> CartridgeTransfer(const CartridgeRecord& record, Cartr
 }
 
 Effects CartridgeWrites(std::string_view target, const CartridgeRecord& record,
-                        CartridgeList list, UnreadableFigure unreadable)
+                        CartridgeList list)
 {
     for (const Target candidate : RifleTargets) {
         if (KindOf(candidate, list) == target)
-            return WritesOf(candidate, record, list, unreadable);
+            return WritesOf(candidate, record, list);
     }
     return {};
 }

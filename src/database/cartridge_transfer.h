@@ -18,10 +18,6 @@ namespace database {
 
 enum class CartridgeList { Rifle, Pistol };
 
-// What a converted control receives when its figure is empty or not a number. The cartridge
-// lists empty it, so that the calculator's own check reports the missing number.
-enum class UnreadableFigure { WriteEmpty, LeaveBox };
-
 // The writes into one window, in the order they happen.
 struct TargetWrites
 {
@@ -38,10 +34,11 @@ struct TargetWrites
 [[nodiscard]] std::vector<TargetWrites> CartridgeTransfer(const CartridgeRecord& record,
                                                           CartridgeList list);
 
-// The writes of the list into one window kind; none for a window the list does not write.
+// The writes of the list into one window kind; none for a window the list does not write. A
+// converted control whose figure is empty or not a number receives the empty text, so that the
+// calculator's own check reports the missing number.
 [[nodiscard]] Effects CartridgeWrites(std::string_view target, const CartridgeRecord& record,
-                                      CartridgeList list,
-                                      UnreadableFigure unreadable = UnreadableFigure::WriteEmpty);
+                                      CartridgeList list);
 
 // The diameter list's writes: the designation and the millimetre text as the list shows them,
 // into penetrazione, pistola, arresto, cb, Gittata and Traiettoria in that order.

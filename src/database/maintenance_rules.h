@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include "database/index_catalogue.h"
-
 #include <string_view>
 #include <variant>
 #include <vector>

@@ -59,7 +59,6 @@ private slots:
     void writes();
     void missingFigureEmptiesItsControls();
     void figureOutOfRangeIsEmptied();
-    void chooserLeavesBoxOfMissingFigure();
     void refusalWithoutDesignation();
     void diameterWrites();
 };
@@ -201,16 +200,6 @@ void CartridgeTransferTest::figureOutOfRangeIsEmptied()
     CartridgeRecord record = Rifle;
     record.diameterInches = "1E308";
     QVERIFY(Lines(CartridgeWrites("cb", record, CartridgeList::Rifle)).contains("calib = "));
-}
-
-void CartridgeTransferTest::chooserLeavesBoxOfMissingFigure()
-{
-    CartridgeRecord record = Rifle;
-    record.v0 = "";
-    const QStringList lines = Lines(CartridgeWrites("Traiettoria", record, CartridgeList::Rifle,
-                                                    UnreadableFigure::LeaveBox));
-    QVERIFY(!lines.join('\n').contains("velini"));
-    QVERIFY(lines.contains("velfini = 772,0584"));
 }
 
 void CartridgeTransferTest::refusalWithoutDesignation()

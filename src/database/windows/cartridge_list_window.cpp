@@ -4,6 +4,7 @@
 #include "app/services/messages.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "database/list_texts.h"
@@ -83,10 +84,7 @@ CartridgeListWindow::CartridgeListWindow(AppContext& context, database::Cartridg
         Ui::trovapist().setupUi(this);
     setWindowIcon(ProgramIcon());
     ConnectHelpIcons(*this, m_context.windows);
-    auto* title = findChild<QLabel*>(QStringLiteral("Label5"));
-    QFont font = title->font();
-    font.setPointSizeF(9.75);
-    title->setFont(font);
+    ApplyPointSizes(*this);
     m_grid = findChild<QTableView*>(QStringLiteral("DBGrid1"));
     m_combo1 = findChild<QComboBox*>(QStringLiteral("Combo1"));
     m_combo2 = findChild<QComboBox*>(QStringLiteral("Combo2"));

@@ -4,6 +4,7 @@
 #include "app/services/messages.h"
 #include "app/services/open_file_dialog.h"
 #include "app/services/window_registry.h"
+#include "app/widgets/form_fonts.h"
 #include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "database/maintenance_state.h"
@@ -29,9 +30,7 @@ GestionedbWindow::GestionedbWindow(AppContext& context, OpenFileDialogService& o
     m_ui->setupUi(this);
     setWindowIcon(ProgramIcon());
     ConnectHelpIcons(*this, m_context.windows);
-    QFont title = m_ui->Label1->font();
-    title.setPointSizeF(9.75);
-    m_ui->Label1->setFont(title);
+    ApplyPointSizes(*this);
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/maintenance_backdrop.svg"));
     ShowPicture(*m_ui->Image5, QStringLiteral(":/images/maintenance_tables.svg"));
     ShowPicture(*m_ui->Image4, QStringLiteral(":/images/maintenance_pencil.svg"));
