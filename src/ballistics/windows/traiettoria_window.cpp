@@ -60,7 +60,7 @@ TraiettoriaWindow::TraiettoriaWindow(AppContext& context)
         SetBoxText(m_ui->temp, QStringLiteral("20"));
     });
     connect(m_ui->Option2, &QRadioButton::clicked, this, [this] {  // "Impostazione manuale"
-        empty({m_ui->alt, m_ui->temp});
+        EmptyBoxes({m_ui->alt, m_ui->temp});
     });
     connect(m_ui->Command5, &QPushButton::clicked, this,  // "Velocità  vento"
             [this] { m_context.windows.open(QStringLiteral("Vento")); });
@@ -96,13 +96,7 @@ void TraiettoriaWindow::connectClearOnClick()
     // The table entries clear only themselves.
     for (EntryBox* box : {m_ui->distmax, m_ui->azzera, m_ui->intervallo, m_ui->velvento,
                           m_ui->altottica, m_ui->angolo})
-        connect(box, &EntryBox::clicked, this, [this, box] { empty({box}); });
-}
-
-void TraiettoriaWindow::empty(std::initializer_list<QWidget*> boxes)
-{
-    for (QWidget* box : boxes)
-        SetBoxText(box, QString());
+        connect(box, &EntryBox::clicked, this, [this, box] { EmptyBoxes({box}); });
 }
 
 void TraiettoriaWindow::resetAtmosphere()
@@ -113,13 +107,13 @@ void TraiettoriaWindow::resetAtmosphere()
 
 void TraiettoriaWindow::emptyCoefficients()
 {
-    empty({m_ui->coae, m_ui->cok, m_ui->cb});
+    EmptyBoxes({m_ui->coae, m_ui->cok, m_ui->cb});
 }
 
 void TraiettoriaWindow::hideListLabels()
 {
     m_ui->Label40->hide();
-    empty({m_ui->Label39, m_ui->Label25});
+    EmptyBoxes({m_ui->Label39, m_ui->Label25});
 }
 
 void TraiettoriaWindow::cutGrid()
@@ -131,10 +125,10 @@ void TraiettoriaWindow::cutGrid()
 // The entry clicks nest: each empties its own box, the entries after it and the coefficients.
 void TraiettoriaWindow::onCalibClicked()
 {
-    empty({m_ui->GEE, m_ui->DS, m_ui->altottica, m_ui->velvento, m_ui->intervallo,
+    EmptyBoxes({m_ui->GEE, m_ui->DS, m_ui->altottica, m_ui->velvento, m_ui->intervallo,
            m_ui->azzera});
     hideListLabels();
-    empty({m_ui->distmax, m_ui->Label26, m_ui->Label27, m_ui->itorvel, m_ui->calib, m_ui->peso,
+    EmptyBoxes({m_ui->distmax, m_ui->Label26, m_ui->Label27, m_ui->itorvel, m_ui->calib, m_ui->peso,
            m_ui->velini, m_ui->velfini, m_ui->tratto});
     resetAtmosphere();
     emptyCoefficients();
@@ -143,36 +137,36 @@ void TraiettoriaWindow::onCalibClicked()
 
 void TraiettoriaWindow::onPesoClicked()
 {
-    empty({m_ui->itorvel});
+    EmptyBoxes({m_ui->itorvel});
     hideListLabels();
-    empty({m_ui->Label26, m_ui->Label27, m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto});
+    EmptyBoxes({m_ui->Label26, m_ui->Label27, m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto});
     resetAtmosphere();
     emptyCoefficients();
-    empty({m_ui->DS});
+    EmptyBoxes({m_ui->DS});
     SetBoxText(m_ui->indic, Custom);
 }
 
 void TraiettoriaWindow::onVeliniClicked()
 {
-    empty({m_ui->itorvel, m_ui->velini, m_ui->velfini});
+    EmptyBoxes({m_ui->itorvel, m_ui->velini, m_ui->velfini});
     resetAtmosphere();
     emptyCoefficients();
-    empty({m_ui->DS});
+    EmptyBoxes({m_ui->DS});
     SetBoxText(m_ui->indic, Custom);
 }
 
 void TraiettoriaWindow::onVelfiniClicked()
 {
-    empty({m_ui->itorvel, m_ui->velfini});
+    EmptyBoxes({m_ui->itorvel, m_ui->velfini});
     resetAtmosphere();
     emptyCoefficients();
-    empty({m_ui->DS});
+    EmptyBoxes({m_ui->DS});
     SetBoxText(m_ui->indic, Custom);
 }
 
 void TraiettoriaWindow::onTrattoClicked()
 {
-    empty({m_ui->tratto});
+    EmptyBoxes({m_ui->tratto});
     SetBoxText(m_ui->indic, Custom);
 }
 
@@ -182,7 +176,7 @@ void TraiettoriaWindow::hideTableLabels()
 {
     m_ui->Label36->hide();
     m_ui->Label37->show();
-    empty({m_ui->Label37, m_ui->Label34, m_ui->Label27});
+    EmptyBoxes({m_ui->Label37, m_ui->Label34, m_ui->Label27});
     m_ui->Label18->hide();
     m_ui->Image3->hide();
     m_ui->Image4->hide();
@@ -190,9 +184,9 @@ void TraiettoriaWindow::hideTableLabels()
 
 void TraiettoriaWindow::emptyEntriesAndResults()
 {
-    empty({m_ui->GEE});
+    EmptyBoxes({m_ui->GEE});
     SetBoxText(m_ui->angolo, QStringLiteral("0"));
-    empty({m_ui->altottica, m_ui->velvento, m_ui->intervallo, m_ui->azzera, m_ui->calibind,
+    EmptyBoxes({m_ui->altottica, m_ui->velvento, m_ui->intervallo, m_ui->azzera, m_ui->calibind,
            m_ui->marca, m_ui->ball, m_ui->distmax, m_ui->DS, m_ui->Label26, m_ui->itorvel,
            m_ui->calib, m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto});
     resetAtmosphere();
@@ -204,7 +198,7 @@ void TraiettoriaWindow::onCommand1Clicked()  // "Cancella dati"
     hideTableLabels();
     hideListLabels();
     cutGrid();
-    empty({m_ui->tempovolo2});
+    EmptyBoxes({m_ui->tempovolo2});
     emptyEntriesAndResults();
     SetBoxText(m_ui->indic, Prompt);
 }
@@ -233,7 +227,7 @@ void TraiettoriaWindow::onCommand2Clicked()  // "Calcola Coeff."
 void TraiettoriaWindow::onCommand4Clicked()  // "Calcola Traiettoria"
 {
     // The status of an earlier save or print goes, even when a check then refuses the click.
-    empty({m_ui->Label27});
+    EmptyBoxes({m_ui->Label27});
     m_ui->Image3->hide();
     m_ui->Image4->hide();
     const ballistics::TrajectoryEntries in{

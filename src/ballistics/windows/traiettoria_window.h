@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -45,7 +44,6 @@ private:
     [[nodiscard]] ballistics::TrajectoryReportTexts reportTexts() const;
     void showStatus(std::string_view text, QWidget* icon);
 
-    void empty(std::initializer_list<QWidget*> boxes);
     void resetAtmosphere();
     void emptyCoefficients();
     void hideListLabels();

@@ -92,24 +92,18 @@ void GittataWindow::connectClearOnClick()
         SetBoxText(m_ui->indic, Custom);
     });
     connect(m_ui->peso, &EntryBox::clicked, this, [this] {
-        empty({m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto, m_ui->g2});
+        EmptyBoxes({m_ui->peso, m_ui->velini, m_ui->velfini, m_ui->tratto, m_ui->g2});
         SetBoxText(m_ui->indic, Custom);
     });
     for (EntryBox* box : {m_ui->velini, m_ui->velfini, m_ui->tratto})
-        connect(box, &EntryBox::clicked, this, [this, box] { empty({box, m_ui->g2}); });
-}
-
-void GittataWindow::empty(std::initializer_list<QWidget*> boxes)
-{
-    for (QWidget* box : boxes)
-        SetBoxText(box, QString());
+        connect(box, &EntryBox::clicked, this, [this, box] { EmptyBoxes({box, m_ui->g2}); });
 }
 
 // Every data box and the labels of a transferred cartridge's inches and grains; the stretch in
 // yards (Label16) stays.
 void GittataWindow::emptyData()
 {
-    empty({m_ui->calibind, m_ui->marca, m_ui->ball, m_ui->calib, m_ui->peso, m_ui->velini,
+    EmptyBoxes({m_ui->calibind, m_ui->marca, m_ui->ball, m_ui->calib, m_ui->peso, m_ui->velini,
            m_ui->velfini, m_ui->tratto, m_ui->g2, m_ui->Label188, m_ui->Label23, m_ui->Label18,
            m_ui->Label13});
 }

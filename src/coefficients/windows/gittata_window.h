@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
 #include <memory>
 
 struct AppContext;
@@ -29,7 +28,6 @@ private:
     void onCommand1Clicked();  // "Cancella dati"
     void onListClicked(const QString& listKind);  // "Elenco carabina", "Elenco pistola"
     void onCommand2Clicked();  // "Calcola"
-    void empty(std::initializer_list<QWidget*> boxes);
 
     AppContext& m_context;
     std::unique_ptr<Ui::Gittata> m_ui;

@@ -83,12 +83,6 @@ terminal::StoppingEntries ArrestoWindow::entries() const
             .velo = TextOf(m_ui->velo), .coef = TextOf(m_ui->coef), .units = unitSystem()};
 }
 
-void ArrestoWindow::empty(std::initializer_list<QWidget*> boxes)
-{
-    for (QWidget* box : boxes)
-        SetBoxText(box, QString());
-}
-
 // Runs for a click on a bullet type and for the selection of "FMJ RN" by the clears, which Qt
 // does not signal when the option is already selected.
 void ArrestoWindow::chooseBulletType(const terminal::BulletType& type)
@@ -122,7 +116,7 @@ void ArrestoWindow::showSavedNotice(bool shown)
 
 void ArrestoWindow::emptyProjectile()
 {
-    empty({m_ui->peso, m_ui->calib, m_ui->Palla, m_ui->velo, m_ui->rsp, m_ui->stp, m_ui->en,
+    EmptyBoxes({m_ui->peso, m_ui->calib, m_ui->Palla, m_ui->velo, m_ui->rsp, m_ui->stp, m_ui->en,
            m_ui->tko, m_ui->cav});
 }
 
@@ -133,7 +127,7 @@ void ArrestoWindow::onListClicked(const QString& listKind, bool rifle)
     m_ui->Image3->hide();
     setResultsEnabled(!rifle);
     emptyProjectile();
-    empty({m_ui->calibind, m_ui->marca, m_ui->ball});
+    EmptyBoxes({m_ui->calibind, m_ui->marca, m_ui->ball});
     SetBoxText(m_ui->indic, Text(terminal::ArrestoFromList));
     m_ui->Label21->hide();
     if (rifle)
@@ -145,10 +139,10 @@ void ArrestoWindow::onListClicked(const QString& listKind, bool rifle)
 void ArrestoWindow::onCommand2Clicked()  // "Cancella dati"
 {
     m_ui->Label40->hide();
-    empty({m_ui->Label39, m_ui->Label25});
+    EmptyBoxes({m_ui->Label39, m_ui->Label25});
     m_ui->Image3->hide();
     setResultsEnabled(true);
-    empty({m_ui->calibind, m_ui->marca, m_ui->ball});
+    EmptyBoxes({m_ui->calibind, m_ui->marca, m_ui->ball});
     m_ui->Label21->hide();
     emptyProjectile();
     SetBoxText(m_ui->indic, Text(terminal::ArrestoPrompt));
@@ -159,7 +153,7 @@ void ArrestoWindow::onCommand2Clicked()  // "Cancella dati"
 // the picked cartridge's inch and grain texts.
 void ArrestoWindow::onCalibClicked()
 {
-    empty({m_ui->calib, m_ui->peso, m_ui->velo, m_ui->Palla, m_ui->rsp, m_ui->stp, m_ui->en,
+    EmptyBoxes({m_ui->calib, m_ui->peso, m_ui->velo, m_ui->Palla, m_ui->rsp, m_ui->stp, m_ui->en,
            m_ui->tko, m_ui->cav, m_ui->Label39, m_ui->Label25});
     m_ui->Label40->hide();
     showSavedNotice(false);
@@ -168,7 +162,7 @@ void ArrestoWindow::onCalibClicked()
 
 void ArrestoWindow::onPesoClicked()
 {
-    empty({m_ui->peso, m_ui->velo, m_ui->rsp, m_ui->stp, m_ui->cav, m_ui->tko, m_ui->en,
+    EmptyBoxes({m_ui->peso, m_ui->velo, m_ui->rsp, m_ui->stp, m_ui->cav, m_ui->tko, m_ui->en,
            m_ui->Label19, m_ui->Label39, m_ui->Label25});
     m_ui->Label40->hide();
     SetBoxText(m_ui->indic, Text(terminal::ArrestoCustom));
@@ -176,7 +170,7 @@ void ArrestoWindow::onPesoClicked()
 
 void ArrestoWindow::onVeloClicked()
 {
-    empty({m_ui->velo, m_ui->rsp, m_ui->stp, m_ui->cav, m_ui->tko, m_ui->en, m_ui->Label19});
+    EmptyBoxes({m_ui->velo, m_ui->rsp, m_ui->stp, m_ui->cav, m_ui->tko, m_ui->en, m_ui->Label19});
     SetBoxText(m_ui->indic, Text(terminal::ArrestoCustom));
 }
 

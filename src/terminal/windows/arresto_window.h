@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
 #include <memory>
 
 struct AppContext;
@@ -41,7 +40,6 @@ private:
     [[nodiscard]] UnitSystem unitSystem() const;
     [[nodiscard]] terminal::StoppingEntries entries() const;
     [[nodiscard]] terminal::StoppingReportTexts reportTexts() const;
-    void empty(std::initializer_list<QWidget*> boxes);
     void emptyProjectile();
     void setResultsEnabled(bool enabled);
     void showSavedNotice(bool shown);

@@ -39,17 +39,17 @@ CannaWindow::~CannaWindow() = default;
 void CannaWindow::connectClearOnClick()
 {
     connect(m_ui->ca, &EntryBox::clicked, this, [this] {
-        empty({m_ui->ca, m_ui->m, m_ui->vf, m_ui->mc, m_ui->pc});
+        EmptyBoxes({m_ui->ca, m_ui->m, m_ui->vf, m_ui->mc, m_ui->pc});
         emptyResults();
     });
-    connect(m_ui->m, &EntryBox::clicked, this, [this] { empty({m_ui->m}); });
-    connect(m_ui->vf, &EntryBox::clicked, this, [this] { empty({m_ui->vf}); });
+    connect(m_ui->m, &EntryBox::clicked, this, [this] { EmptyBoxes({m_ui->m}); });
+    connect(m_ui->vf, &EntryBox::clicked, this, [this] { EmptyBoxes({m_ui->vf}); });
     connect(m_ui->mc, &EntryBox::clicked, this, [this] {
-        empty({m_ui->mc, m_ui->pc});
+        EmptyBoxes({m_ui->mc, m_ui->pc});
         emptyResults();
     });
     connect(m_ui->pc, &EntryBox::clicked, this, [this] {
-        empty({m_ui->pc});
+        EmptyBoxes({m_ui->pc});
         emptyResults();
     });
 }
@@ -65,21 +65,15 @@ void CannaWindow::onCommand2Clicked()  // "Calcola"
 
 void CannaWindow::onCommand1Clicked()  // "Cancella"
 {
-    empty({m_ui->ca, m_ui->m, m_ui->vf, m_ui->mc, m_ui->pc});
+    EmptyBoxes({m_ui->ca, m_ui->m, m_ui->vf, m_ui->mc, m_ui->pc});
     emptyResults();
     m_ui->Label23->hide();
-    empty({m_ui->Label24, m_ui->Label25, m_ui->Label26});
-}
-
-void CannaWindow::empty(std::initializer_list<QWidget*> boxes)
-{
-    for (QWidget* box : boxes)
-        SetBoxText(box, QString());
+    EmptyBoxes({m_ui->Label24, m_ui->Label25, m_ui->Label26});
 }
 
 void CannaWindow::emptyResults()
 {
-    empty({m_ui->vv, m_ui->vn, m_ui->enenota, m_ui->enenuova, m_ui->difene, m_ui->difvelo});
+    EmptyBoxes({m_ui->vv, m_ui->vn, m_ui->enenota, m_ui->enenuova, m_ui->difene, m_ui->difvelo});
 }
 
 void ShowCannaExample(CannaWindow& window)

@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
 #include <memory>
 
 struct AppContext;
@@ -24,7 +23,6 @@ private:
     void connectClearOnClick();
     void onCommand2Clicked();  // "Calcola"
     void onCommand1Clicked();  // "Cancella"
-    void empty(std::initializer_list<QWidget*> boxes);
     void emptyResults();
 
     AppContext& m_context;

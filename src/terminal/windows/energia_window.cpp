@@ -54,15 +54,15 @@ EnergiaWindow::EnergiaWindow(AppContext& context)
                 chooseMode(mode);
         });
     connect(m_ui->Command3, &QPushButton::clicked, this, [this] {  // "Cancella"
-        empty({m_ui->pesoa, m_ui->velocita});
+        EmptyBoxes({m_ui->pesoa, m_ui->velocita});
         emptyResults();
     });
     connect(m_ui->pesoa, &EntryBox::clicked, this, [this] {
-        empty({m_ui->pesoa, m_ui->velocita});
+        EmptyBoxes({m_ui->pesoa, m_ui->velocita});
         emptyResults();
     });
     connect(m_ui->velocita, &EntryBox::clicked, this, [this] {
-        empty({m_ui->velocita});
+        EmptyBoxes({m_ui->velocita});
         emptyResults();
     });
     connect(m_ui->Command4, &QPushButton::clicked, this,  // "Velocità  - Massa"
@@ -87,7 +87,7 @@ void EnergiaWindow::chooseMode(EnergyMode mode)
     const ModeCaptions captions = CaptionsOf(mode);
     SetBoxText(m_ui->Label5, QString::fromUtf8(captions.weight));
     SetBoxText(m_ui->Label8, QString::fromUtf8(captions.velocity));
-    empty({m_ui->pesoa, m_ui->velocita});
+    EmptyBoxes({m_ui->pesoa, m_ui->velocita});
     emptyResults();
 }
 
@@ -101,15 +101,9 @@ EnergyMode EnergiaWindow::mode() const
     return EnergyMode::GrainsFeet;
 }
 
-void EnergiaWindow::empty(std::initializer_list<QWidget*> boxes)
-{
-    for (QWidget* box : boxes)
-        SetBoxText(box, QString());
-}
-
 void EnergiaWindow::emptyResults()
 {
-    empty({m_ui->energiak, m_ui->energiaj, m_ui->energiaf});
+    EmptyBoxes({m_ui->energiak, m_ui->energiaj, m_ui->energiaf});
 }
 
 void ShowEnergiaExample(EnergiaWindow& window)

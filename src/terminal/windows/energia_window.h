@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
 #include <memory>
 
 struct AppContext;
@@ -24,7 +23,6 @@ private:
     void onCommand1Clicked();  // "Calcola"
     void chooseMode(terminal::EnergyMode mode);  // the three unit options
     [[nodiscard]] terminal::EnergyMode mode() const;
-    void empty(std::initializer_list<QWidget*> boxes);
     void emptyResults();
 
     AppContext& m_context;

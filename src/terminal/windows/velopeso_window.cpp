@@ -34,12 +34,12 @@ VelopesoWindow::~VelopesoWindow() = default;
 void VelopesoWindow::connectClearOnClick()
 {
     connect(m_ui->peso, &EntryBox::clicked, this, [this] {
-        empty({m_ui->peso, m_ui->ene, m_ui->velo, m_ui->Label15, m_ui->label14});
+        EmptyBoxes({m_ui->peso, m_ui->ene, m_ui->velo, m_ui->Label15, m_ui->label14});
     });
-    connect(m_ui->ene, &EntryBox::clicked, this, [this] { empty({m_ui->ene, m_ui->velo}); });
+    connect(m_ui->ene, &EntryBox::clicked, this, [this] { EmptyBoxes({m_ui->ene, m_ui->velo}); });
     connect(m_ui->velo2, &EntryBox::clicked, this,
-            [this] { empty({m_ui->velo2, m_ui->ene2, m_ui->peso2}); });
-    connect(m_ui->ene2, &EntryBox::clicked, this, [this] { empty({m_ui->ene2, m_ui->peso2}); });
+            [this] { EmptyBoxes({m_ui->velo2, m_ui->ene2, m_ui->peso2}); });
+    connect(m_ui->ene2, &EntryBox::clicked, this, [this] { EmptyBoxes({m_ui->ene2, m_ui->peso2}); });
 }
 
 void VelopesoWindow::onCommand1Clicked()  // "Calcola" of the frame "Velocità"
@@ -54,12 +54,6 @@ void VelopesoWindow::onCommand2Clicked()  // "Calcola" of the frame "Peso"
     const terminal::WeightEntries in{.velo2 = TextOf(m_ui->velo2), .ene2 = TextOf(m_ui->ene2)};
     if (const std::optional<UnitSystem> system = m_units->inUse())
         ApplyEffects(*this, terminal::CalculateWeight(in, *system), m_context.messages);
-}
-
-void VelopesoWindow::empty(std::initializer_list<QWidget*> boxes)
-{
-    for (QWidget* box : boxes)
-        SetBoxText(box, QString());
 }
 
 void ShowVelopesoExample(VelopesoWindow& window)

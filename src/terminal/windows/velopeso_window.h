@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
 #include <memory>
 
 struct AppContext;
@@ -23,7 +22,6 @@ private:
     void connectClearOnClick();
     void onCommand1Clicked();  // "Calcola" of the frame "Velocità"
     void onCommand2Clicked();  // "Calcola" of the frame "Peso"
-    void empty(std::initializer_list<QWidget*> boxes);
 
     AppContext& m_context;
     std::unique_ptr<Ui::velopeso> m_ui;
