@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "database/cartridge_transfer.h"
 #include "database/windows/cartridge_list_window.h"
+#include "support/search_combos.h"
 #include "support/window_driver.h"
 #include "support/window_test_bed.h"
 
@@ -73,6 +74,8 @@ private slots:
     void searchMiss();
     void emptyKeyDoesNothing();
     void choosingFromAListEmptiesTheOther();
+    void typedEntryIsNoChoice_data();
+    void typedEntryIsNoChoice();
     void movingThroughTheGrid();
     void barrelCaption();
     void rifleTransferIntoEveryTarget();
@@ -321,6 +324,54 @@ void CartridgeListWindowTest::choosingFromAListEmptiesTheOther()
     QTest::keyClick(combo("Combo2"), Qt::Key_Down);
     QCOMPARE(combo("Combo2")->currentText(), "A-Square");
     QCOMPARE(combo("Combo1")->currentText(), QString());
+}
+
+void CartridgeListWindowTest::typedEntryIsNoChoice_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typedInto");
+    QTest::addColumn<QString>("key");        // an entry of that combo's list, typed whole
+    QTest::addColumn<QString>("chosen");     // the other combo, after a choice from its list
+    QTest::addColumn<QString>("leaveBy");    // "tab" or its "Cerca"
+    // Leaving a combo whose typed key equals an entry must not count as choosing that entry.
+    for (const char* leaveBy : {"tab", "Cerca"}) {
+        const QByteArray by(leaveBy);
+        QTest::newRow("trova brand, " + by)
+            << "trova" << "Combo2" << "Norma" << "17 Remington" << leaveBy;
+        QTest::newRow("trova calibre, " + by)
+            << "trova" << "Combo1" << "308 Winchester" << "A-Square" << leaveBy;
+        QTest::newRow("trovapist brand, " + by)
+            << "trovapist" << "Combo2" << "Fiocchi" << "22 LR" << leaveBy;
+        QTest::newRow("trovapist calibre, " + by)
+            << "trovapist" << "Combo1" << "9 mm Luger" << "Black Hill" << leaveBy;
+    }
+}
+
+void CartridgeListWindowTest::typedEntryIsNoChoice()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typedInto);
+    QFETCH(QString, key);
+    QFETCH(QString, chosen);
+    QFETCH(QString, leaveBy);
+    open(kind.toUtf8().constData());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const bool calibre = typedInto == "Combo1";
+    QComboBox* typed = combo(calibre ? "Combo1" : "Combo2");
+    QComboBox* other = combo(calibre ? "Combo2" : "Combo1");
+    ChooseByArrowKey(*other);
+    QCOMPARE(other->currentText(), chosen);
+
+    const char* cerca = calibre ? "Command1" : "Command4";
+    TypeAndLeave(*m_window, *typed, key, leaveBy == "tab" ? nullptr : cerca);
+    QVERIFY(!typed->hasFocus());
+    QCOMPARE(typed->currentText(), key);
+    QCOMPARE(other->currentText(), chosen);
+    // The drop-down list still chooses.
+    ChooseFromDropDown(*typed);
+    QVERIFY(typed->findText(typed->currentText()) >= 0);
+    QCOMPARE(other->currentText(), QString());
 }
 
 void CartridgeListWindowTest::movingThroughTheGrid()

@@ -2,6 +2,7 @@
 #include "database/cartridge_transfer.h"
 #include "database/windows/palle_window.h"
 #include "support/read_only_folder.h"
+#include "support/search_combos.h"
 #include "support/window_driver.h"
 #include "support/window_test_bed.h"
 
@@ -30,6 +31,8 @@ private slots:
     void search_data();
     void search();
     void emptyKeyAndChoiceFromAList();
+    void typedEntryIsNoChoice_data();
+    void typedEntryIsNoChoice();
     void transferIntoClosedTargets();
     void transferIntoOpenTargets();
     void rowWithoutInchesIsRefused();
@@ -176,6 +179,38 @@ void PalleWindowTest::emptyKeyAndChoiceFromAList()
     combo2->setCurrentIndex(0);
     emit combo2->activated(0);
     QCOMPARE(combo1->currentText(), QString());
+}
+
+void PalleWindowTest::typedEntryIsNoChoice_data()
+{
+    QTest::addColumn<QString>("typedInto");
+    QTest::addColumn<QString>("key");     // an entry of its list, typed whole
+    QTest::addColumn<QString>("chosen");  // the other combo, after a choice from its list
+    QTest::addColumn<bool>("byTab");      // else by a click on its "Cerca"
+    // Leaving a combo whose typed key equals an entry is no choice of that entry.
+    QTest::newRow("inches, tab") << "Combo2" << "0,308" << "14-222 Remington" << true;
+    QTest::newRow("inches, Cerca") << "Combo2" << "0,308" << "14-222 Remington" << false;
+    QTest::newRow("designation, tab") << "Combo1" << "10 mm Auto" << "0,14" << true;
+    QTest::newRow("designation, Cerca") << "Combo1" << "10 mm Auto" << "0,14" << false;
+}
+
+void PalleWindowTest::typedEntryIsNoChoice()
+{
+    QFETCH(QString, typedInto);
+    QFETCH(QString, key);
+    QFETCH(QString, chosen);
+    QFETCH(bool, byTab);
+    open();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const bool designation = typedInto == "Combo1";
+    auto* typed = FindControl<QComboBox>(*m_window, designation ? "Combo1" : "Combo2");
+    auto* other = FindControl<QComboBox>(*m_window, designation ? "Combo2" : "Combo1");
+    ChooseByArrowKey(*other, 2);  // past the empty first item
+    QCOMPARE(other->currentText(), chosen);
+    TypeAndLeave(*m_window, *typed, key, byTab ? nullptr : designation ? "Command2" : "Command4");
+    QCOMPARE(typed->currentText(), key);
+    QCOMPARE(other->currentText(), chosen);
 }
 
 void PalleWindowTest::transferIntoClosedTargets()

@@ -1,5 +1,6 @@
 #include "app/window_catalogue.h"
 #include "database/windows/riccomarativa_window.h"
+#include "support/search_combos.h"
 #include "support/window_driver.h"
 #include "support/window_test_bed.h"
 
@@ -67,6 +68,7 @@ private slots:
     void typedBrandAndMissingVelocity();
     void takenRightAfterOpening();
     void searchesMoveOnlyTheirList();
+    void typedEntryIsNoChoice();
 
 private:
     RiccomarativaWindow* open();
@@ -281,6 +283,29 @@ void RiccomarativaWindowTest::searchesMoveOnlyTheirList()
     QCOMPARE(text("calibro1"), "7,5 x 55  Swiss");
     // Switching modes keeps the other projectile's combo texts.
     QCOMPARE(FindControl<QComboBox>(*m_window, "Combo2")->currentText(), "rws");
+}
+
+void RiccomarativaWindowTest::typedEntryIsNoChoice()
+{
+    open();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const auto combo = [this](const char* name) { return FindControl<QComboBox>(*m_window, name); };
+    // Each projectile's pair: a brand chosen, then a calibre of the list typed whole and left,
+    // by Tab in the first pair and by "Cerca" in the second.
+    ChooseByArrowKey(*combo("Combo2"));
+    TypeAndLeave(*m_window, *combo("Combo1"), "308 Winchester", nullptr);
+    QCOMPARE(combo("Combo1")->currentText(), "308 Winchester");
+    QCOMPARE(combo("Combo2")->currentText(), "A-Square");
+    ClickControl(*m_window, "Command7");  // "2° Proiettile"
+    ChooseByArrowKey(*combo("Combo3"));
+    TypeAndLeave(*m_window, *combo("Comb12"), "7 x 65 R", "Command8");
+    QCOMPARE(combo("Comb12")->currentText(), "7 x 65 R");
+    QCOMPARE(combo("Combo3")->currentText(), "A-Square");
+    // A choice from the list still empties the other of its pair only.
+    ChooseFromDropDown(*combo("Comb12"));
+    QCOMPARE(combo("Combo3")->currentText(), QString());
+    QCOMPARE(combo("Combo2")->currentText(), "A-Square");
 }
 
 QTEST_MAIN(RiccomarativaWindowTest)

@@ -10,7 +10,8 @@
 
 class QComboBox;
 
-// Fills the list in the given order (duplicates kept) and leaves the combo with no text.
+// Fills the list in the given order (duplicates kept) and leaves the combo with no text. A key
+// typed into it stays as typed, also when it equals an entry and the combo is left.
 void FillSearchCombo(QComboBox& combo, std::span<const std::string_view> items);
 
 // A choice from one combo's list empties the other; typing into it does not.
