@@ -8,12 +8,46 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// What the grid cuts at its size: a heading that does not wrap into its two lines (drawn bold, as
+// while a row is selected), a value wider than its cell, and columns beyond the grid's view.
+QStringList CutColumns(QTableView& grid)
+{
+    QStringList cut;
+    QHeaderView* header = grid.horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const QAbstractItemView& view = grid;  // the values' widths are public on the base
+    for (int column = 0; column < grid.model()->columnCount(); ++column) {
+        const int valueWidth = view.sizeHintForColumn(column);
+        const QString heading = grid.model()->headerData(column, Qt::Horizontal).toString();
+        const int width = grid.columnWidth(column);
+        const QRect space(0, 0, width - 2 * margin, header->height() - 2 * margin);
+        const QRect needed = metrics.boundingRect(space, Qt::AlignCenter | Qt::TextWordWrap,
+                                                  heading);
+        if (needed.width() > space.width() || needed.height() > space.height())
+            cut << QStringLiteral("heading %1 (%2)").arg(heading).arg(width);
+        if (valueWidth > width)
+            cut << QStringLiteral("values of %1 (%2 > %3)").arg(heading).arg(valueWidth).arg(width);
+    }
+    if (header->length() > grid.viewport()->width())
+        cut << QStringLiteral("%1 beyond %2").arg(header->length()).arg(grid.viewport()->width());
+    return cut;
+}
+
+} // namespace
 
 class RicaricaWindowTest : public QObject
 {
@@ -23,6 +57,7 @@ private slots:
     void cleanup();
 
     void opening();
+    void shippedRowsFitTheirColumns();
     void clickIntoASearchBoxEmptiesBoth();
     void search_data();
     void search();
@@ -108,6 +143,17 @@ void RicaricaWindowTest::opening()
     QCOMPARE(grid()->selectionModel()->currentIndex().row(), 0);
     QCOMPARE(box("cercaclib"), QString());
     QCOMPARE(FindControl(*m_window, "Image2")->toolTip(), "Cliccare per informazioni");
+}
+
+void RicaricaWindowTest::shippedRowsFitTheirColumns()
+{
+    // The rows that come with the program, in a copy, since the window may store.
+    QFile::remove(m_path);
+    QVERIFY(QFile::copy(QStringLiteral(PENDRAVO_DATABASE_FILE), m_path));
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    open();
+    QCOMPARE(cell(0, 3), "MatchKing HPBT");
+    QCOMPARE(CutColumns(*grid()).join(QStringLiteral("; ")), QString());
 }
 
 void RicaricaWindowTest::clickIntoASearchBoxEmptiesBoth()

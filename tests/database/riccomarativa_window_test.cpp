@@ -7,6 +7,7 @@
 #include "editable_fixture.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -157,6 +158,12 @@ void RiccomarativaWindowTest::opening()
         QVERIFY2(shown(name), name);
     for (const char* name : {"DBGrid2", "Label18", "Comb12", "Command8", "Combo3", "Command9"})
         QVERIFY2(!shown(name), name);
+    // Both grids head their columns on two lines.
+    for (const char* name : {"DBGrid1", "DBGrid2"}) {
+        const QHeaderView* header = FindControl<QTableView>(*m_window, name)->horizontalHeader();
+        QVERIFY(header->defaultAlignment().toInt() & Qt::TextWordWrap);
+        QVERIFY(header->height() >= 2 * header->fontMetrics().lineSpacing());
+    }
     QVERIFY(FindControl<QLineEdit>(*m_window, "calibro1")->isReadOnly());
     QVERIFY(!FindControl<QLineEdit>(*m_window, "marca2")->isReadOnly());
     // "Esci" closes the chooser and writes nothing.

@@ -61,12 +61,19 @@ void ShowCurrentRow(QTableView& grid, int position)
     grid.scrollTo(row);
 }
 
+void ShowHeadingsOnTwoLines(QTableView& grid)
+{
+    QHeaderView* header = grid.horizontalHeader();
+    header->setDefaultAlignment(
+        Qt::Alignment::fromInt(header->defaultAlignment().toInt() | Qt::TextWordWrap));
+    header->setFixedHeight(34);
+}
+
 void MakeGridEditable(QTableView& grid)
 {
     grid.setItemDelegate(new LiveEditDelegate(&grid));
     grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                          | QAbstractItemView::AnyKeyPressed);
-    QHeaderView* header = grid.horizontalHeader();
-    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    header->setFixedHeight(34);
+    grid.horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    ShowHeadingsOnTwoLines(grid);
 }

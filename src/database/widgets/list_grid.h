@@ -26,6 +26,9 @@ void SetUpListGrid(QTableView& grid, TableGridModel& model, TableSource& source,
 // The grid shows the source's current record: selected and scrolled to, or no selection.
 void ShowCurrentRow(QTableView& grid, int position);
 
+// The heading row is two lines high and a heading wraps at its column's width.
+void ShowHeadingsOnTwoLines(QTableView& grid);
+
 // The editable grids: a cell is typed into in place (a key, a double click or F2), every
-// keystroke reaching the source at once; headings on two lines.
+// keystroke reaching the source at once; headings centred, on two lines.
 void MakeGridEditable(QTableView& grid);

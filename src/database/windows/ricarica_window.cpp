@@ -107,8 +107,10 @@ void RicaricaWindow::setUpGrid()
     for (const auto& [heading, field] : Columns)
         columns.push_back({QString::fromUtf8(heading), QString::fromUtf8(field), true});
     m_model = new TableGridModel(*m_source, columns, this);
+    // Each heading fits its two lines, and each value of the rows that come with the program
+    // its cell, within the grid's width.
     SetUpListGrid(*m_ui->DBGrid1, *m_model, *m_source,
-                  {30, 110, 76, 90, 84, 66, 82, 74, 60, 64, 56, 64, 74});
+                  {30, 110, 72, 100, 84, 66, 80, 70, 60, 64, 56, 64, 74});
     MakeGridEditable(*m_ui->DBGrid1);
     connect(m_source, &TableSource::currentChanged, this,
             [this](int position) { ShowCurrentRow(*m_ui->DBGrid1, position); });

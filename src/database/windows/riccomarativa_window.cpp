@@ -107,6 +107,7 @@ void RiccomarativaWindow::setUpList(Projectile projectile)
     own.model = new TableGridModel(
         *own.source, CartridgeGridColumns(QStringLiteral("Tipo di palla"), Velocities), this);
     SetUpListGrid(*own.grid, *own.model, *own.source, {30, 140, 100, 110, 42, 40, 40, 40, 40, 40});
+    ShowHeadingsOnTwoLines(*own.grid);
     EmptyOnChoice(*own.calibreCombo, *own.brandCombo);
     EmptyOnChoice(*own.brandCombo, *own.calibreCombo);
     connect(own.source, &TableSource::currentChanged, this,
