@@ -3,6 +3,7 @@
 #include "app/widgets/entry_box.h"
 #include "support/window_driver.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -23,6 +24,7 @@ private slots:
     void distanceBeyondADouble();
     void clicksAndClearButton();
     void picturesUnderTheControls();
+    void heightCaptionOnOneLine();
     void helpAndClose();
 
 private:
@@ -175,6 +177,24 @@ void DotWindowTest::picturesUnderTheControls()
         QWidget* top = m_window->childAt(overlap.center());
         QVERIFY2(top == control || control->isAncestorOf(top), name);
     }
+    // The frame hides the reticle beneath it: its background is painted, not the picture.
+    QWidget* frame = FindControl(*m_window, "Frame1");
+    const QRect overlap = frame->geometry() & reticle->geometry();
+    const QPoint inside(overlap.left() + 20, overlap.center().y());
+    QVERIFY(!m_window->childAt(inside)->inherits("QAbstractButton"));
+    QCOMPARE(m_window->grab().toImage().pixelColor(inside), frame->palette().color(QPalette::Window));
+}
+
+void DotWindowTest::heightCaptionOnOneLine()
+{
+    // "in" stays on the caption's line, and ends before "metri".
+    auto* caption = FindControl<QLabel>(*m_window, "Label2");
+    auto* unit = FindControl<QLabel>(*m_window, "Label6");
+    const QFontMetrics metrics = caption->fontMetrics();
+    QVERIFY(!caption->wordWrap());
+    QVERIFY(caption->width() >= metrics.horizontalAdvance(caption->text()));
+    QVERIFY(caption->x() + metrics.horizontalAdvance(caption->text()) <= unit->x());
+    QCOMPARE(caption->y(), unit->y());
 }
 
 void DotWindowTest::helpAndClose()
