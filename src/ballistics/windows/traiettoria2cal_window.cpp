@@ -5,9 +5,8 @@
 #include "app/services/table_output.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "ballistics/pair_coefficients.h"
 #include "ballistics/pair_report.h"
 #include "ballistics/pair_table.h"
@@ -39,10 +38,7 @@ Traiettoria2calWindow::Traiettoria2calWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::traiettoria2cal>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     ShowPicture(*m_ui->Image3, QStringLiteral(":/images/spreadsheet.svg"));
     ShowPicture(*m_ui->Image4, QStringLiteral(":/images/printer.svg"));
     setUpGrid();

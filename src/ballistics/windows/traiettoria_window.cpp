@@ -5,9 +5,8 @@
 #include "app/services/table_output.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "ballistics/coefficient_step.h"
 #include "ballistics/trajectory_report.h"
 #include "ballistics/trajectory_step.h"
@@ -37,10 +36,7 @@ TraiettoriaWindow::TraiettoriaWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::Traiettoria>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     ShowPicture(*m_ui->Image3, QStringLiteral(":/images/spreadsheet.svg"));
     ShowPicture(*m_ui->Image4, QStringLiteral(":/images/printer.svg"));
     setUpGrid();

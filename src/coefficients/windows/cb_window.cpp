@@ -5,10 +5,9 @@
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/unit_system_switch.h"
+#include "app/widgets/window_set_up.h"
 #include "coefficients/coefficient_calculation.h"
 #include "coefficients/coefficient_units.h"
 #include "coefficients/coefficient_window_rules.h"
@@ -25,10 +24,7 @@ CbWindow::CbWindow(AppContext& context)
     // The result box shares the window's name, so the form compiler renames its member, and
     // with it its objectName; the box is found by its own name.
     m_ui->cb1->setObjectName(QStringLiteral("cb"));
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/velocity_stretch.svg"));
     m_units = new UnitSystemSwitch(*this, coefficients::CbUnits());
     connectClearOnClick();

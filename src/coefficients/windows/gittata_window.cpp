@@ -5,10 +5,9 @@
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/unit_system_switch.h"
+#include "app/widgets/window_set_up.h"
 #include "coefficients/maximum_range.h"
 #include "ui_Gittata.h"
 
@@ -46,10 +45,7 @@ GittataWindow::GittataWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::Gittata>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     ShowPicture(*m_ui->Image2, QStringLiteral(":/images/rifle.svg"));
     ShowPicture(*m_ui->Image3, QStringLiteral(":/images/pistol.svg"));
     m_ui->Command5->setEnabled(false);

@@ -3,9 +3,7 @@
 #include "app/app_context.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
-#include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "conversions/aria_density.h"
 #include "ui_aria.h"
 
@@ -13,11 +11,7 @@ AriaWindow::AriaWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::aria>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
-    WidenCutLabels(*this);
+    SetUpWindow(*this, m_context.windows, CutLabels::Widen);
 
     // A click into temp clears nothing.
     connect(m_ui->alt, &EntryBox::clicked, this, &AriaWindow::emptyAll);

@@ -5,9 +5,7 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/entry_box.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
-#include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "conversions/converters.h"
 
 #include <QAbstractButton>
@@ -21,17 +19,14 @@ ConverterWindow::ConverterWindow(AppContext& context, const ConverterTable& tabl
 {
     setUpForm(*this);
     setObjectName(QString::fromStdString(m_table.kind));
-    setWindowIcon(ProgramIcon());
-    ApplyPointSizes(*this);
-    // The masks come from the table, so they must be on the boxes before InstallMasks.
+    // The masks come from the table, so they must be on the boxes before SetUpWindow.
     for (const ConverterFrame& frame : m_table.frames) {
         for (const ConversionFrame& row : frame.rows)
             setUpRow(row);
         connect(control<QAbstractButton>(frame.clearButton), &QAbstractButton::clicked, this,
                 [this, &frame] { ApplyEffects(*this, EmptyFrame(frame), m_context.messages); });
     }
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
+    SetUpWindow(*this, m_context.windows);
 
     connect(control<QAbstractButton>(m_table.closeButton), &QAbstractButton::clicked, this,
             [this] { m_context.windows.close(objectName()); });  // "Chiudi"

@@ -3,9 +3,8 @@
 #include "app/app_context.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "conversions/dot_range.h"
 #include "ui_dot.h"
 
@@ -15,11 +14,7 @@ DotWindow::DotWindow(AppContext& context)
     // The form cannot carry the kind as its name, since its mils box is named dot as well.
     setObjectName(QStringLiteral("dot"));
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
-    WidenCutLabels(*this);
+    SetUpWindow(*this, m_context.windows, CutLabels::Widen);
     ShowPicture(*m_ui->Image2, QStringLiteral(":/images/mildot_deer.svg"));
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/mildot_reticle.svg"));
 

@@ -3,9 +3,8 @@
 #include "app/app_context.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "conversions/minuto_angle.h"
 #include "ui_minuto.h"
 
@@ -13,11 +12,7 @@ MinutoWindow::MinutoWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::minuto>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
-    WidenCutLabels(*this);
+    SetUpWindow(*this, m_context.windows, CutLabels::Widen);
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/riflescope.svg"));
 
     connect(m_ui->distanza, &EntryBox::clicked, this, &MinutoWindow::emptyAll);

@@ -4,9 +4,7 @@
 #include "app/services/messages.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
-#include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "database/list_texts.h"
 #include "database/search_lists.h"
 #include "database/services/list_search.h"
@@ -82,9 +80,7 @@ CartridgeListWindow::CartridgeListWindow(AppContext& context, database::Cartridg
         Ui::trova().setupUi(this);
     else
         Ui::trovapist().setupUi(this);
-    setWindowIcon(ProgramIcon());
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     m_grid = findChild<QTableView*>(QStringLiteral("DBGrid1"));
     m_combo1 = findChild<QComboBox*>(QStringLiteral("Combo1"));
     m_combo2 = findChild<QComboBox*>(QStringLiteral("Combo2"));

@@ -4,9 +4,8 @@
 #include "app/services/messages.h"
 #include "app/services/open_file_dialog.h"
 #include "app/services/window_registry.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "database/maintenance_state.h"
 #include "database/services/maintenance_connection.h"
 #include "database/windows/frm_rec32_dialog.h"
@@ -28,9 +27,7 @@ GestionedbWindow::GestionedbWindow(AppContext& context, OpenFileDialogService& o
       m_ui(std::make_unique<Ui::gestionedb>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/maintenance_backdrop.svg"));
     ShowPicture(*m_ui->Image5, QStringLiteral(":/images/maintenance_tables.svg"));
     ShowPicture(*m_ui->Image4, QStringLiteral(":/images/maintenance_pencil.svg"));

@@ -4,8 +4,7 @@
 #include "app/services/messages.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/help_icon.h"
-#include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "database/cartridge_transfer.h"
 #include "database/list_texts.h"
 #include "database/search_lists.h"
@@ -46,8 +45,7 @@ PalleWindow::PalleWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::PALLE>()), m_source(new TableSource(this))
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    ConnectHelpIcons(*this, m_context.windows);
+    SetUpWindow(*this, m_context.windows);
     FillSearchCombo(*m_ui->Combo1, DesignationItems);
     FillSearchCombo(*m_ui->Combo2, InchItems);
     EmptyOnChoice(*m_ui->Combo1, *m_ui->Combo2);

@@ -5,8 +5,7 @@
 #include "app/services/programs.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/help_icon.h"
-#include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "database/list_texts.h"
 #include "database/reloading_notes.h"
 #include "database/services/list_search.h"
@@ -57,8 +56,7 @@ RicaricaWindow::RicaricaWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::Ricarica>()), m_source(new TableSource(this))
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    ConnectHelpIcons(*this, m_context.windows);
+    SetUpWindow(*this, m_context.windows);
     setUpGrid();
     ReportStoreFailures(*m_source, m_context, windowTitle());
 

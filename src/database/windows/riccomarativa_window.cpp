@@ -4,8 +4,7 @@
 #include "app/services/messages.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/help_icon.h"
-#include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "ballistics/windows/traiettoria2cal_window.h"
 #include "database/list_texts.h"
 #include "database/search_lists.h"
@@ -55,8 +54,7 @@ RiccomarativaWindow::RiccomarativaWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::Riccomarativa>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    ConnectHelpIcons(*this, m_context.windows);
+    SetUpWindow(*this, m_context.windows);
     m_lists[0] = {new TableSource(this), nullptr, m_ui->DBGrid1, m_ui->Label17, m_ui->Combo1,
                   m_ui->Command1, m_ui->Combo2, m_ui->Command4, {}};
     m_lists[1] = {new TableSource(this), nullptr, m_ui->DBGrid2, m_ui->Label18, m_ui->Comb12,

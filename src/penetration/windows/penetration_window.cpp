@@ -6,9 +6,7 @@
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
 #include "app/widgets/entry_box.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
-#include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "core/twips.h"
 #include "penetration/penetration_clears.h"
 #include "penetration/penetration_options.h"
@@ -56,12 +54,9 @@ PenetrationWindow::PenetrationWindow(AppContext& context,
 {
     m_ui->setupUi(this);
     applyProfile();
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
     for (QGroupBox* frame : {m_ui->Frame1, m_ui->Frame2, m_ui->Frame3, m_ui->tr, m_ui->Frame4})
         BoldCaption(*frame);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     setUpFocusOrder();
     connectClearOnClick();
     connectOptions();

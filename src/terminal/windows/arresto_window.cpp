@@ -6,10 +6,9 @@
 #include "app/services/table_output.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
 #include "app/widgets/pictures.h"
 #include "app/widgets/unit_system_switch.h"
+#include "app/widgets/window_set_up.h"
 #include "core/numbers.h"
 #include "terminal/arresto_calculation.h"
 #include "terminal/arresto_report.h"
@@ -29,9 +28,7 @@ ArrestoWindow::ArrestoWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::arresto>())
 {
     m_ui->setupUi(this);
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     ShowPicture(*m_ui->Image1, QStringLiteral(":/images/handgun_cartridges.svg"));
     ShowPicture(*m_ui->Image3, QStringLiteral(":/images/note_pin.svg"));
     m_units = new UnitSystemSwitch(*this, terminal::ArrestoUnits());

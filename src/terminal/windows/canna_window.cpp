@@ -5,10 +5,8 @@
 #include "app/services/printer.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
-#include "app/widgets/pictures.h"
 #include "app/widgets/unit_system_switch.h"
+#include "app/widgets/window_set_up.h"
 #include "terminal/canna_step.h"
 #include "ui_canna.h"
 
@@ -16,10 +14,7 @@ CannaWindow::CannaWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::canna>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     m_units = new UnitSystemSwitch(*this, terminal::CannaUnits);
     connectClearOnClick();
 

@@ -4,9 +4,7 @@
 #include "app/quick_bar.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/help_icon.h"
-#include "app/widgets/pictures.h"
+#include "app/widgets/window_set_up.h"
 #include "ui_energia.h"
 
 using terminal::EnergyMode;
@@ -36,10 +34,7 @@ EnergiaWindow::EnergiaWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::energia>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ConnectHelpIcons(*this, m_context.windows);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
 
     connect(m_ui->Command1, &QPushButton::clicked, this, &EnergiaWindow::onCommand1Clicked);
     // A mode is chosen when its option becomes selected; a click on the selected one does nothing.

@@ -4,9 +4,8 @@
 #include "app/quick_bar.h"
 #include "app/services/window_registry.h"
 #include "app/widgets/box_text.h"
-#include "app/widgets/form_fonts.h"
-#include "app/widgets/pictures.h"
 #include "app/widgets/unit_system_switch.h"
+#include "app/widgets/window_set_up.h"
 #include "terminal/velopeso_step.h"
 #include "ui_velopeso.h"
 
@@ -14,9 +13,7 @@ VelopesoWindow::VelopesoWindow(AppContext& context)
     : m_context(context), m_ui(std::make_unique<Ui::velopeso>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    InstallMasks(*this);
-    ApplyPointSizes(*this);
+    SetUpWindow(*this, m_context.windows);
     m_units = new UnitSystemSwitch(*this, terminal::VelopesoUnits);
     connectClearOnClick();
 
