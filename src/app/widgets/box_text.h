@@ -16,8 +16,9 @@
 class MessageService;
 class QWidget;
 
-// Connects the mask of every line edit of the window that has one. Call it right after setupUi:
-// the initial texts of the layout are not rendered, later writes are.
+// Connects the mask of every line edit of the window that has one. Windows call it through
+// SetUpWindow, right after setupUi: the initial texts of the layout are not rendered, later
+// writes are.
 void InstallMasks(QWidget& window);
 
 void SetBoxText(QWidget* control, const QString& text);
